@@ -1,0 +1,93 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/RunSummary.h"
+#include "app/Version.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace tarvolo {
+
+namespace {
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr int kDefaultHeadlessFrames = 600;
+
+bool readScript(const std::string& path, std::vector<ScriptedPointerEvent>& out) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "tarvolo: cannot read input file " << path << "\n";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!Input::parseScript(text.str(), out, error)) {
+    std::cerr << "tarvolo: bad input file " << path << ": " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runGame(const GameOptions& options) {
+  std::vector<ScriptedPointerEvent> script;
+  if (!options.inputFile.empty() && !readScript(options.inputFile, script)) return 2;
+
+  const std::string prefsPath = options.prefsPath.empty() ? defaultPreferencePath() : options.prefsPath;
+  std::string logFile = options.logFile;
+  if (logFile.empty()) logFile = (std::filesystem::path(prefsPath).parent_path() / "tarvolo.log").string();
+  log::openFile(logFile);
+  log::info("Tarvolo {} starting (seed {}, {})", gameVersion(), options.seed, options.headless ? "headless" : "window");
+
+  EngineConfig config;
+  config.assetRoot = options.assetRoot;
+  config.seed = options.seed;
+  config.prefs = openPreferenceStore(prefsPath);
+  bool wantImage = !options.screenshotPath.empty();
+  config.renderer = options.headless && !wantImage ? makeNullRenderer() : makeSdlRenderer(!options.headless, config.logicalWidth, config.logicalHeight);
+  if (!config.renderer) {
+    std::cerr << "tarvolo: no display could be opened (use --headless)\n";
+    return 3;
+  }
+  Engine engine(std::move(config));
+  engine.input().setScript(std::move(script));
+
+  std::string error;
+  if (!engine.scenes().loadSceneNow(options.scene, LoadSceneMode::Single, &error)) {
+    std::cerr << "tarvolo: scene '" << options.scene << "' failed to load: " << error << "\n";
+    return 2;
+  }
+
+  const int frames = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
+  std::uint64_t ran = 0;
+  auto last = std::chrono::steady_clock::now();
+  while (!engine.quitRequested() && (frames < 0 || ran < static_cast<std::uint64_t>(frames))) {
+    float dt = kFixedFrame;
+    if (!options.headless) {  // a window runs on the wall clock
+      auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    engine.step(dt);
+    ++ran;
+  }
+  if (wantImage && !engine.renderer().saveScreenshot(options.screenshotPath)) {
+    std::cerr << "tarvolo: screenshot not written to " << options.screenshotPath << "\n";
+    return 4;
+  }
+  if (options.headless) std::cout << buildRunSummary(engine, ran).dump() << std::endl;
+  log::info("Tarvolo stopping after {} frames", ran);
+  return 0;
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,24 @@
+#pragma once
+// Starting and running the game from its command-line options.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tarvolo {
+
+struct GameOptions {
+  bool headless = false;
+  std::string scene = "Sandbox";
+  std::string prefsPath;  // empty: the user's data folder
+  std::optional<int> frames;
+  std::uint64_t seed = 1;
+  std::string inputFile;
+  std::string screenshotPath;
+  std::string assetRoot;
+  std::string logFile;  // empty: next to the preference store
+};
+
+// Runs the game; returns the process exit code.
+int runGame(const GameOptions& options);
+
+}  // namespace tarvolo

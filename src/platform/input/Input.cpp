@@ -1,0 +1,109 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace tarvolo {
+
+void Input::setScript(std::vector<ScriptedPointerEvent> events) {
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+  script_ = std::move(events);
+  scriptNext_ = 0;
+}
+
+bool Input::parseScript(const std::string& text, std::vector<ScriptedPointerEvent>& out, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    auto hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first)) continue;  // blank or comment
+    ScriptedPointerEvent e;
+    std::string action;
+    long long frame = -1;
+    try {
+      size_t used = 0;
+      frame = std::stoll(first, &used);
+      if (used != first.size()) frame = -1;
+    } catch (...) {
+      frame = -1;
+    }
+    if (frame < 0) {
+      error = "line " + std::to_string(number) + ": frame must be a whole number >= 0, got '" + first + "'";
+      return false;
+    }
+    e.frame = static_cast<std::uint64_t>(frame);
+    if (!(words >> action) || (action != "down" && action != "move" && action != "up")) {
+      error = "line " + std::to_string(number) + ": action must be down, move or up";
+      return false;
+    }
+    e.action = action == "down" ? PointerAction::Down : action == "up" ? PointerAction::Up : PointerAction::Move;
+    std::string rest;
+    if (!(words >> e.world.x >> e.world.y) || (words >> rest)) {
+      error = "line " + std::to_string(number) + ": expected two numbers x y after the action";
+      return false;
+    }
+    out.push_back(e);
+  }
+  return true;
+}
+
+void Input::beginFrame(std::uint64_t frame, const std::function<Vec2(Vec2)>& worldToScreen) {
+  pressed_ = released_ = false;
+  if (releaseEndsCapture_) {
+    uiCaptured_ = false;
+    releaseEndsCapture_ = false;
+  }
+  // Touches that ended last frame go; the rest are stationary until they move.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+
+  while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame) {
+    const auto& s = script_[scriptNext_++];
+    PointerEvent e;
+    e.action = s.action;
+    e.screen = worldToScreen ? worldToScreen(s.world) : s.world;
+    e.source = PointerSource::Mouse;
+    queued_.push_back(e);
+  }
+  for (const auto& e : queued_) apply(e);
+  queued_.clear();
+}
+
+void Input::apply(const PointerEvent& e) {
+  if (e.source == PointerSource::Touch) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    if (e.action == PointerAction::Down) {
+      if (it == touches_.end()) touches_.push_back({e.fingerId, TouchPhase::Began, e.screen});
+      else *it = {e.fingerId, TouchPhase::Began, e.screen};
+    } else if (it != touches_.end()) {
+      it->position = e.screen;
+      it->phase = e.action == PointerAction::Up ? TouchPhase::Ended : TouchPhase::Moved;
+    }
+    // Only the first finger drives the primary pointer.
+    bool primary = !touches_.empty() && touches_.front().fingerId == e.fingerId;
+    if (!primary && e.action != PointerAction::Up) return;
+    if (!primary && e.action == PointerAction::Up && held_ && touches_.size() > 1) return;
+  }
+  position_ = e.screen;
+  switch (e.action) {
+    case PointerAction::Down:
+      if (!held_) pressed_ = true;
+      held_ = true;
+      uiCaptured_ = false;
+      releaseEndsCapture_ = false;
+      break;
+    case PointerAction::Up:
+      if (held_) released_ = true;
+      held_ = false;
+      if (uiCaptured_) releaseEndsCapture_ = true;  // the world never sees this release
+      break;
+    case PointerAction::Move: break;
+  }
+}
+
+}  // namespace tarvolo

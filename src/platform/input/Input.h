@@ -1,0 +1,82 @@
+#pragma once
+// One pointer abstraction over mouse and touch. Events are queued as they
+// arrive (window events, scripts) and applied at the start of a frame, so the
+// whole frame sees one consistent state. Positions are in logical screen
+// pixels, origin at the top left.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace tarvolo {
+
+enum class PointerAction { Down, Move, Up };
+enum class PointerSource { Mouse, Touch };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct PointerEvent {
+  PointerAction action = PointerAction::Move;
+  Vec2 screen{};
+  PointerSource source = PointerSource::Mouse;
+  int fingerId = 0;
+};
+
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position{};
+};
+
+// "<frame> down|move|up <x> <y>" with x, y in world units.
+struct ScriptedPointerEvent {
+  std::uint64_t frame = 0;
+  PointerAction action = PointerAction::Move;
+  Vec2 world{};
+};
+
+class Input {
+ public:
+  void queue(const PointerEvent& e) { queued_.push_back(e); }
+
+  // Primary pointer, as the world sees it: false while the UI holds the press.
+  bool pointerPressedThisFrame() const { return pressed_ && !uiCaptured_; }
+  bool pointerReleasedThisFrame() const { return released_ && !uiCaptured_; }
+  bool pointerHeld() const { return held_ && !uiCaptured_; }
+  // Primary pointer regardless of the UI.
+  bool rawPressedThisFrame() const { return pressed_; }
+  bool rawReleasedThisFrame() const { return released_; }
+  bool rawHeld() const { return held_; }
+  Vec2 pointerPosition() const { return position_; }
+
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  // The UI takes the current press; the world does not see it until release.
+  void captureForUI() { uiCaptured_ = true; }
+  bool capturedByUI() const { return uiCaptured_; }
+
+  // Scripted pointer in world units, turned into screen events at their frame.
+  void setScript(std::vector<ScriptedPointerEvent> events);
+  bool hasScript() const { return !script_.empty(); }
+  // Parses a script; on a bad line returns false with "line N: why" in error.
+  static bool parseScript(const std::string& text, std::vector<ScriptedPointerEvent>& out, std::string& error);
+
+  // Applies the events queued for this frame.
+  void beginFrame(std::uint64_t frame, const std::function<Vec2(Vec2)>& worldToScreen);
+
+ private:
+  void apply(const PointerEvent& e);
+  std::vector<PointerEvent> queued_;
+  std::vector<ScriptedPointerEvent> script_;
+  size_t scriptNext_ = 0;
+  std::vector<Touch> touches_;
+  Vec2 position_{};
+  bool pressed_ = false, released_ = false, held_ = false;
+  bool uiCaptured_ = false;
+  bool releaseEndsCapture_ = false;
+};
+
+}  // namespace tarvolo

@@ -1,0 +1,42 @@
+#pragma once
+// The persistent key-value store: one flat namespace of case-sensitive text
+// keys, each holding a 32-bit signed integer or a text. Every write is durable
+// when the call returns; there is no save step.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarvolo {
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  // A missing key (or one holding text) reads as 0 / the given default.
+  virtual std::int32_t getInt(const std::string& key, std::int32_t defaultValue) const = 0;
+  std::int32_t getInt(const std::string& key) const { return getInt(key, 0); }
+  // A missing key (or one holding an integer) reads as "".
+  virtual std::string getString(const std::string& key) const = 0;
+
+  virtual void setInt(const std::string& key, std::int32_t value) = 0;
+  virtual void setString(const std::string& key, const std::string& value) = 0;
+  virtual void deleteKey(const std::string& key) = 0;
+  virtual void deleteAll() = 0;
+};
+
+// Keeps everything in memory; for tests and for a game whose disk store
+// could not be opened at all.
+std::unique_ptr<PreferenceStore> makeMemoryPreferenceStore();
+
+// Opens (creating if needed) the SQLite store at `path`. A file that is not a
+// readable store is moved aside to "<path>.corrupt-<timestamp>" with a log line
+// and a fresh store is started. Falls back to memory (logged) when even a
+// fresh file cannot be created.
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path);
+
+// The store's default place: $XDG_DATA_HOME/tarvolo/prefs.sqlite, or
+// ~/.local/share/tarvolo/prefs.sqlite (a relative XDG_DATA_HOME is ignored),
+// or ./tarvolo-prefs.sqlite when there is no home folder either.
+std::string defaultPreferencePath();
+
+}  // namespace tarvolo

@@ -1,0 +1,380 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace tarvolo {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value ANY NOT NULL"
+    ") STRICT, WITHOUT ROWID";
+// Keys and values are always bound as parameters, never written into SQL.
+constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
+    " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+bool isDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string describe(sqlite3* db, int rc) {
+  return fmt::format("{} (SQLite code {})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
+}
+
+// Makes a prepared statement reusable once the caller is done with its row.
+// Resetting also ends the read transaction a SELECT holds open in WAL mode.
+struct ResetGuard {
+  sqlite3_stmt* statement;
+  ~ResetGuard() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+};
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Outcome of one of the fixed set-up statements.
+struct Outcome {
+  int rc = SQLITE_OK;
+  std::string message;     // set when rc is not SQLITE_OK
+  std::string firstValue;  // first column of the first row, if any
+  bool ok() const { return rc == SQLITE_OK; }
+};
+
+Outcome runFixed(sqlite3* db, const char* sql) {
+  Outcome outcome;
+  sqlite3_stmt* statement = nullptr;
+  outcome.rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (outcome.rc != SQLITE_OK) {
+    outcome.message = describe(db, outcome.rc);
+    return outcome;
+  }
+  bool first = true;
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (first) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      if (text) outcome.firstValue = reinterpret_cast<const char*>(text);
+      first = false;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    outcome.rc = rc;
+    outcome.message = describe(db, rc);
+  }
+  sqlite3_finalize(statement);
+  return outcome;
+}
+
+SqlitePreferenceStore::OpenResult failure(SqlitePreferenceStore::OpenStatus status, std::string reason) {
+  SqlitePreferenceStore::OpenResult result;
+  result.status = status;
+  result.reason = std::move(reason);
+  return result;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string& path,
+                                                              std::chrono::milliseconds busyTimeout) {
+  using enum OpenStatus;
+  if (path.empty()) return failure(Failed, "no file name given");
+  // An absolute name is never taken for a "file:" URI or for ":memory:".
+  std::error_code ec;
+  const std::string fileName = std::filesystem::absolute(path, ec).string();
+  if (ec) return failure(Failed, ec.message());
+
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(fileName.c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) return failure(Failed, describe(raw, rc));
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+  // Until the file has passed the checks, closing must not checkpoint a WAL
+  // into it: a damaged file is moved aside exactly as it was found.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  auto statusOf = [](const Outcome& outcome) { return isDamage(outcome.rc) ? NotAStore : Failed; };
+  const Outcome check = runFixed(raw, "PRAGMA quick_check");
+  if (!check.ok()) return failure(statusOf(check), check.message);
+  if (check.firstValue != "ok") return failure(NotAStore, "integrity check: " + check.firstValue);
+
+  const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
+  const Outcome existing =
+      runFixed(raw, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+  if (!existing.ok()) return failure(statusOf(existing), existing.message);
+  const bool hasTable = existing.firstValue == "1";
+
+  Statement statements[4];
+  // Preparing reads the schema only, so an existing table is checked before
+  // anything writes to the file.
+  auto prepareAll = [&]() -> std::optional<OpenResult> {
+    const char* sqls[4] = {kSelect, kUpsert, kDelete, kDeleteAll};
+    for (int i = 0; i < 4; ++i) {
+      sqlite3_stmt* statement = nullptr;
+      const int prepared =
+          sqlite3_prepare_v3(raw, sqls[i], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+      statements[i].reset(statement);
+      if (prepared == SQLITE_OK) continue;
+      const std::string message = describe(raw, prepared);
+      // A plain SQL error here means a "prefs" table of some other layout.
+      if (isDamage(prepared) || (prepared & 0xff) == SQLITE_ERROR) {
+        return failure(NotAStore, "unexpected prefs table: " + message);
+      }
+      return failure(Failed, message);
+    }
+    return std::nullopt;
+  };
+  if (hasTable) {
+    if (auto failed = prepareAll()) return std::move(*failed);
+  } else if (readOnly) {
+    return failure(Failed, "the file is read-only and holds no preferences");
+  }
+
+  if (!readOnly) {
+    const Outcome journal = runFixed(raw, "PRAGMA journal_mode=WAL");
+    if (!journal.ok()) return failure(statusOf(journal), journal.message);
+    if (journal.firstValue != "wal") {
+      // A rollback journal with full sync is just as durable, only slower.
+      log::info("Preference store {} keeps journal mode \"{}\" (WAL is not available)", fileName,
+                journal.firstValue);
+    }
+    const Outcome sync = runFixed(raw, "PRAGMA synchronous=FULL");
+    if (!sync.ok()) return failure(statusOf(sync), sync.message);
+  }
+  if (!hasTable) {
+    const Outcome created = runFixed(raw, kCreateTable);
+    if (!created.ok()) return failure(statusOf(created), created.message);
+    if (auto failed = prepareAll()) return std::move(*failed);
+  }
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  if (readOnly) {
+    log::error("Preference store {} is read-only: changes made in this run are kept in memory and not saved",
+               fileName);
+  }
+  OpenResult result;
+  result.status = Opened;
+  result.store.reset(new SqlitePreferenceStore(std::move(db), fileName));
+  result.store->select_ = std::move(statements[0]);
+  result.store->upsert_ = std::move(statements[1]);
+  result.store->delete_ = std::move(statements[2]);
+  result.store->deleteAll_ = std::move(statements[3]);
+  return result;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string path)
+    : db_(std::move(db)), path_(std::move(path)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // Statements are finalized before the connection closes (member order).
+  if (hasUnsavedChanges()) {
+    log::error("Closing preference store {} with {} changes that could not be saved", path_,
+               unsaved_.size() + (clearedAll_ ? 1 : 0));
+  }
+}
+
+// --- Reads -----------------------------------------------------------------
+
+const SqlitePreferenceStore::UnsavedValue* SqlitePreferenceStore::findUnsaved(const std::string& key) const {
+  static const UnsavedValue kDeleted;
+  auto it = unsaved_.find(key);
+  if (it != unsaved_.end()) return &it->second;
+  return clearedAll_ ? &kDeleted : nullptr;
+}
+
+bool SqlitePreferenceStore::findRow(const std::string& key) const {
+  bindText(select_.get(), 1, key);
+  const int rc = sqlite3_step(select_.get());
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) {
+    log::error("Cannot read preference \"{}\" from {}: {}", key, path_, describe(db_.get(), rc));
+  }
+  return false;
+}
+
+void SqlitePreferenceStore::warnUnreadable(const std::string& key, const char* what) const {
+  if (warnedKeys_.insert(key).second) {
+    log::warn("Preference \"{}\" in {} holds {}; it reads as missing", key, path_, what);
+  }
+}
+
+std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t defaultValue) const {
+  if (const UnsavedValue* unsaved = findUnsaved(key)) {
+    const std::int32_t* number = *unsaved ? std::get_if<std::int32_t>(&**unsaved) : nullptr;
+    return number ? *number : defaultValue;
+  }
+  ResetGuard guard{select_.get()};
+  if (!findRow(key)) return defaultValue;
+  switch (sqlite3_column_type(select_.get(), 0)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
+      if (value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max()) {
+        return static_cast<std::int32_t>(value);
+      }
+      warnUnreadable(key, "an integer wider than 32 bits");
+      return defaultValue;
+    }
+    case SQLITE_TEXT:
+      return defaultValue;
+    default:
+      warnUnreadable(key, "a value that is neither an integer nor a text");
+      return defaultValue;
+  }
+}
+
+std::string SqlitePreferenceStore::getString(const std::string& key) const {
+  if (const UnsavedValue* unsaved = findUnsaved(key)) {
+    const std::string* text = *unsaved ? std::get_if<std::string>(&**unsaved) : nullptr;
+    return text ? *text : std::string();
+  }
+  ResetGuard guard{select_.get()};
+  if (!findRow(key)) return {};
+  switch (sqlite3_column_type(select_.get(), 0)) {
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
+      return std::string(text, static_cast<size_t>(sqlite3_column_bytes(select_.get(), 0)));
+    }
+    case SQLITE_INTEGER:
+      return {};
+    default:
+      warnUnreadable(key, "a value that is neither an integer nor a text");
+      return {};
+  }
+}
+
+// --- Writes ----------------------------------------------------------------
+
+bool SqlitePreferenceStore::step(sqlite3_stmt* statement) {
+  ResetGuard guard{statement};
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return true;
+  lastError_ = describe(db_.get(), rc);
+  return false;
+}
+
+bool SqlitePreferenceStore::writeInt(const std::string& key, std::int32_t value) {
+  bindText(upsert_.get(), 1, key);
+  sqlite3_bind_int(upsert_.get(), 2, value);
+  return step(upsert_.get());
+}
+
+bool SqlitePreferenceStore::writeString(const std::string& key, const std::string& value) {
+  bindText(upsert_.get(), 1, key);
+  bindText(upsert_.get(), 2, value);
+  return step(upsert_.get());
+}
+
+bool SqlitePreferenceStore::writeDelete(const std::string& key) {
+  bindText(delete_.get(), 1, key);
+  return step(delete_.get());
+}
+
+bool SqlitePreferenceStore::writeDeleteAll() { return step(deleteAll_.get()); }
+
+bool SqlitePreferenceStore::execFixed(const char* sql) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message);
+  if (rc != SQLITE_OK)
+    lastError_ = fmt::format("{} (SQLite code {})", message ? message : sqlite3_errstr(rc), rc);
+  sqlite3_free(message);
+  return rc == SQLITE_OK;
+}
+
+bool SqlitePreferenceStore::saveUnsaved() {
+  // One transaction, so the file holds either all of them or none.
+  bool ok = execFixed("BEGIN IMMEDIATE");
+  if (ok && clearedAll_) ok = writeDeleteAll();
+  for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) {
+    const auto& [key, value] = *it;
+    if (!value) {
+      ok = writeDelete(key);
+    } else if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+      ok = writeInt(key, *number);
+    } else {
+      ok = writeString(key, std::get<std::string>(*value));
+    }
+  }
+  if (ok) ok = execFixed("COMMIT");
+  if (ok) {
+    unsaved_.clear();
+    clearedAll_ = false;
+    return true;
+  }
+  if (!sqlite3_get_autocommit(db_.get())) {
+    const std::string error = lastError_;
+    execFixed("ROLLBACK");
+    lastError_ = error;
+  }
+  return false;
+}
+
+template <typename Write, typename Record>
+void SqlitePreferenceStore::change(const std::string& what, Write write, Record record) {
+  if (hasUnsavedChanges()) {
+    record();
+    if (saveUnsaved()) {
+      log::info("Saved the preference changes held in memory to {}", path_);
+    } else {
+      log::error("Still cannot save preferences to {}: {}; {} changes are kept for this run only", path_,
+                 lastError_, unsaved_.size() + (clearedAll_ ? 1 : 0));
+    }
+    return;
+  }
+  if (write()) return;
+  record();
+  log::error("Cannot save {} to {}: {}; it is kept in memory and saved with the next change", what, path_,
+             lastError_);
+}
+
+void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
+  change(
+      fmt::format("preference \"{}\"", key), [&] { return writeInt(key, value); },
+      [&] { unsaved_[key] = value; });
+}
+
+void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
+  change(
+      fmt::format("preference \"{}\"", key), [&] { return writeString(key, value); },
+      [&] { unsaved_[key] = value; });
+}
+
+void SqlitePreferenceStore::deleteKey(const std::string& key) {
+  change(
+      fmt::format("the deletion of preference \"{}\"", key), [&] { return writeDelete(key); },
+      [&] { unsaved_[key] = std::nullopt; });
+}
+
+void SqlitePreferenceStore::deleteAll() {
+  change(
+      "the deletion of all preferences", [&] { return writeDeleteAll(); },
+      [&] {
+        unsaved_.clear();
+        clearedAll_ = true;
+      });
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,50 @@
+#include "testkit/Testkit.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/prefs/PreferenceStore.h"
+
+namespace tarvolo::testkit {
+
+std::unique_ptr<Engine> makeHeadlessEngine(HeadlessOptions options) {
+  EngineConfig config;
+  config.seed = options.seed;
+  config.assetRoot = options.assetRoot;
+  config.prefs = makeMemoryPreferenceStore();
+  return std::make_unique<Engine>(std::move(config));
+}
+
+void Pointer::send(PointerAction a, Vec2 world) {
+  PointerEvent e;
+  e.action = a;
+  e.screen = engine_.worldToScreen(world);
+  engine_.input().queue(e);
+}
+
+void Pointer::down(Vec2 world) { send(PointerAction::Down, world); }
+void Pointer::move(Vec2 world) { send(PointerAction::Move, world); }
+void Pointer::up(Vec2 world) { send(PointerAction::Up, world); }
+
+void Pointer::drag(Vec2 from, Vec2 to, int frames) {
+  down(from);
+  engine_.step(kFrame);
+  for (int i = 1; i <= frames; ++i) {
+    move(Vec2::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    engine_.step(kFrame);
+  }
+  up(to);
+  engine_.step(kFrame);
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tarvolo-test-XXXXXX").string();
+  if (char* made = mkdtemp(pattern.data())) path_ = made;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace tarvolo::testkit
