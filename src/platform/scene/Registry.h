@@ -87,18 +87,22 @@ class LoadContext {
   std::string error;
 };
 
-// Names of an enum's values in order (value 0 first).
-template <typename E>
-struct EnumNames {
-  static constexpr bool defined = false;
-};
-#define TARVOLO_ENUM_NAMES(E, ...)                                  \
-  template <>                                                       \
-  struct EnumNames<E> {                                             \
-    static constexpr bool defined = true;                           \
-    static constexpr const char* names[] = {__VA_ARGS__};           \
-    static constexpr int count = sizeof(names) / sizeof(names[0]);  \
+// Names of an enum's values in order (value 0 first). Use next to the enum,
+// in the enum's own namespace: TARVOLO_ENUM_NAMES(gameMode, "MonsterDefeat", ...);
+// (found by argument-dependent look-up).
+#define TARVOLO_ENUM_NAMES(E, ...)                                       \
+  [[maybe_unused]] inline std::vector<std::string> tarvoloEnumNames(E) { \
+    return {__VA_ARGS__};                                                \
   }
+
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) { tarvoloEnumNames(e); };
+
+template <typename E>
+std::vector<std::string> enumNames() {
+  if constexpr (NamedEnum<E>) return tarvoloEnumNames(E{});
+  else return {};
+}
 
 template <typename T, typename = void>
 struct FieldCodec;  // one specialisation per supported field type
@@ -157,16 +161,17 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy {
       out = static_cast<E>(j.get<int>());
       return true;
     }
-    if constexpr (EnumNames<E>::defined) {
+    if constexpr (NamedEnum<E>) {
       if (j.is_string()) {
-        for (int i = 0; i < EnumNames<E>::count; ++i) {
-          if (j.get<std::string>() == EnumNames<E>::names[i]) {
+        const auto names = enumNames<E>();
+        for (size_t i = 0; i < names.size(); ++i) {
+          if (j.get<std::string>() == names[i]) {
             out = static_cast<E>(i);
             return true;
           }
         }
         std::string known;
-        for (int i = 0; i < EnumNames<E>::count; ++i) known += (i ? ", " : "") + std::string(EnumNames<E>::names[i]);
+        for (size_t i = 0; i < names.size(); ++i) known += (i ? ", " : "") + names[i];
         return ctx.fail("'" + j.get<std::string>() + "' is not one of " + known);
       }
     }
