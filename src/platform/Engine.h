@@ -108,9 +108,7 @@ class Engine {
   T* findObjectOfType() const {
     for (const auto& o : objects_) {
       if (!isFindable(*o)) continue;
-      if (T* t = o->getComponent<T>()) {
-        if (t->enabled()) return t;
-      }
+      if (T* t = o->getComponent<T>()) return t;
     }
     return nullptr;
   }

@@ -25,6 +25,12 @@ class TestRecorder : public Component {
   void onDisable() override { note("onDisable"); }
   void onDestroy() override { note("onDestroy"); }
   void ping() { note("ping"); }
+  Routine eachFrame() {
+    for (;;) {
+      co_await nextFrame();
+      note("routine");
+    }
+  }
   static void reflect(TypeBuilder<TestRecorder>& t) { t.field("label", &TestRecorder::label).op("ping", &TestRecorder::ping); }
 };
 

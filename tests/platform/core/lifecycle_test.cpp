@@ -42,6 +42,16 @@ TEST_F(Lifecycle, HooksRunInFrameOrder) {
   EXPECT_EQ(engine->find("A"), nullptr);
 }
 
+TEST_F(Lifecycle, RoutinesResumeBetweenUpdateAndLateUpdate) {
+  GameObject* o = engine->createObject("A");
+  auto* r = addRecorder(o, "r");
+  engine->step(1.0f / 60.0f);
+  r->startRoutine(r->eachFrame());
+  take();
+  engine->step(1.0f / 60.0f);
+  EXPECT_EQ(take(), (std::vector<std::string>{"r:fixedUpdate", "r:update", "r:routine", "r:lateUpdate"}));
+}
+
 TEST_F(Lifecycle, FixedStepsFollowGameTimeAndAreCapped) {
   GameObject* o = engine->createObject("A");
   addRecorder(o, "r");
