@@ -7,12 +7,15 @@
 #include <sstream>
 
 #include "app/RunSummary.h"
+#include "app/ScriptedShots.h"
 #include "app/Version.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Services.h"
 #include "platform/scene/SceneManager.h"
+#include "progress/SaveKeys.h"
 
 namespace tarvolo {
 
@@ -42,6 +45,20 @@ bool readScript(const std::string& path, std::vector<ScriptedPointerEvent>& out)
 int runGame(const GameOptions& options) {
   std::vector<ScriptedPointerEvent> script;
   if (!options.inputFile.empty() && !readScript(options.inputFile, script)) return 2;
+  std::vector<ScriptedShot> shots;
+  for (const auto& text : options.shots) {
+    ScriptedShot shot;
+    std::string error;
+    if (!parseShot(text, shot, error)) {
+      std::cerr << "tarvolo: bad --shot: " << error << "\n";
+      return 2;
+    }
+    shots.push_back(shot);
+  }
+  if (options.level && *options.level < 1) {
+    std::cerr << "tarvolo: --level must be 1 or more\n";
+    return 2;
+  }
 
   const std::string prefsPath = options.prefsPath.empty() ? defaultPreferencePath() : options.prefsPath;
   std::string logFile = options.logFile;
@@ -53,6 +70,12 @@ int runGame(const GameOptions& options) {
   config.assetRoot = options.assetRoot;
   config.seed = options.seed;
   config.prefs = openPreferenceStore(prefsPath);
+  if (!options.headless) {
+    // Headless runs keep the scripted services so they repeat exactly.
+    DesktopServicesConfig desktop;
+    desktop.statsPath = (std::filesystem::path(prefsPath).parent_path() / "stats.jsonl").string();
+    config.services = makeDesktopServices(desktop);
+  }
   bool wantImage = !options.screenshotPath.empty();
   config.renderer = options.headless && !wantImage ? makeNullRenderer() : makeSdlRenderer(!options.headless, config.logicalWidth, config.logicalHeight);
   if (!config.renderer) {
@@ -62,11 +85,20 @@ int runGame(const GameOptions& options) {
   Engine engine(std::move(config));
   engine.input().setScript(std::move(script));
 
+  std::string scene = options.scene;
+  if (options.level) {
+    // As the level select does: remember the choice, then open the level play scene.
+    engine.prefs().setInt(keys::CurrentLvl, *options.level);
+    engine.prefs().setInt(keys::CurrentWorld, options.world);
+    scene = "Main";
+  }
   std::string error;
-  if (!engine.scenes().loadSceneNow(options.scene, LoadSceneMode::Single, &error)) {
-    std::cerr << "tarvolo: scene '" << options.scene << "' failed to load: " << error << "\n";
+  if (!engine.scenes().loadSceneNow(scene, LoadSceneMode::Single, &error)) {
+    std::cerr << "tarvolo: scene '" << scene << "' failed to load: " << error << "\n";
     return 2;
   }
+  ShotDriver driver(std::move(shots));
+  driver.setSkipIntro(options.skipIntro);
 
   const int frames = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
   std::uint64_t ran = 0;
@@ -78,6 +110,7 @@ int runGame(const GameOptions& options) {
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
     }
+    driver.beforeFrame(engine);
     engine.step(dt);
     ++ran;
   }

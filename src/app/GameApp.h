@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvolo {
 
@@ -16,6 +17,11 @@ struct GameOptions {
   std::string screenshotPath;
   std::string assetRoot;
   std::string logFile;  // empty: next to the preference store
+  // Opens this level through "Main" (stores "CurrentLvl" / "CurrentWorld").
+  std::optional<int> level;
+  int world = 1;
+  std::vector<std::string> shots;  // "DX,DY@F"
+  bool skipIntro = false;
 };
 
 // Runs the game; returns the process exit code.

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshotPath, "Write the last frame as a PNG to this path");
   app.add_option("--assets", o.assetRoot, "Game content folder")->check(CLI::ExistingDirectory);
   app.add_option("--log", o.logFile, "Log file (default: next to the preference store)");
+  app.add_option("--level", o.level, "Open this level directly (through the level play scene)");
+  app.add_option("--world", o.world, "World of --level: 1 to 10, 999 Cyber, 998 Alien")->capture_default_str();
+  app.add_option("--shot", o.shots, "Play a launch: DX,DY@F drags the ninja by (DX, DY) at frame F (repeatable)");
+  app.add_flag("--skip-intro", o.skipIntro, "Press the intro's skip button when it shows");
   CLI11_PARSE(app, argc, argv);
   return tarvolo::runGame(o);
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tarvolo {
 
@@ -27,6 +28,8 @@ Engine::Engine(EngineConfig config)
       maxFixedSteps_(std::max(1, config.maxFixedStepsPerFrame)) {
   physics_ = std::make_unique<PhysicsWorld>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
+  services_->attach(*prefs_, *assets_);
+  audio_->useAssetRoot(assets_->root());
 }
 
 Engine::~Engine() {
@@ -62,7 +65,9 @@ void Engine::step(float realDeltaTime) {
   time_.time_ += time_.deltaTime_;
 
   input_.beginFrame(time_.frameCount_, [this](Vec2 w) { return worldToScreen(w); });
+  ui::dispatchPointer(*this);  // the UI takes its presses before the world sees them
   physics_->dispatchPointerHooks(input_);
+  services_->frame(realDeltaTime);
 
   runPendingStarts();
   runFixedSteps();
@@ -77,6 +82,7 @@ void Engine::step(float realDeltaTime) {
     Component* c = liveComponents_[i];
     if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
   }
+  audio_->update(realDeltaTime);
   processDestroyQueue();
   renderer_->render(*this);
 }

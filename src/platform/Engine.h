@@ -5,7 +5,10 @@
 // Frame order (Engine::step):
 //   1. scene loads in progress advance (a requested load builds its objects,
 //      then in the next frame replaces or joins the open scenes)
-//   2. input: queued and scripted pointer events are applied, pointer hooks
+//   2. input: queued and scripted pointer events are applied, the UI takes
+//      presses on its graphics (buttons click), pointer hooks
+//      then the platform services advance (real frame time); results of
+//      adverts and shares reach their callbacks here
 //   3. start() for components that have not started
 //   4. fixed steps, as many as the game time owes (capped per frame), each:
 //      fixedUpdate, physics step, then the buffered contact and trigger
@@ -13,7 +16,7 @@
 //   5. start() for components created during the fixed steps
 //   6. update
 //   7. timed routines resumed
-//   8. lateUpdate
+//   8. lateUpdate, then audio advances (fades, ended sounds; real time)
 //   9. destroy queue (and due delayed destroys)
 //  10. render
 #include <cstdint>
@@ -135,6 +138,8 @@ class Engine {
   bool applicationPaused() const { return appPaused_; }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // True while the engine is being destroyed (its objects are going away).
+  bool tearingDown() const { return tearingDown_; }
 
   // --- for the loader and the engine's own parts ---
   // A detached object: not in any scene and not running until activated.

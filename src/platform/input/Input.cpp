@@ -75,6 +75,7 @@ void Input::beginFrame(std::uint64_t frame, const std::function<Vec2(Vec2)>& wor
 }
 
 void Input::apply(const PointerEvent& e) {
+  seen_ = true;
   if (e.source == PointerSource::Touch) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
     if (e.action == PointerAction::Down) {

@@ -49,6 +49,8 @@ class Input {
   bool rawReleasedThisFrame() const { return released_; }
   bool rawHeld() const { return held_; }
   Vec2 pointerPosition() const { return position_; }
+  // True once any pointer event has arrived (a headless run may have none).
+  bool pointerSeen() const { return seen_; }
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
@@ -77,6 +79,7 @@ class Input {
   bool pressed_ = false, released_ = false, held_ = false;
   bool uiCaptured_ = false;
   bool releaseEndsCapture_ = false;
+  bool seen_ = false;
 };
 
 }  // namespace tarvolo

@@ -1,11 +1,523 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <box2d/box2d.h>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/Box2dConvert.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
 namespace tarvolo {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
-PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::step(float) {}
-void PhysicsWorld::dispatchEvents() {}
-void PhysicsWorld::dispatchPointerHooks(Input&) {}
+using b2conv::fromB2;
+using b2conv::toB2;
+
+// Box2D's callbacks: contacts go to the tracker, joints lost with a body go
+// back to waiting.
+class PhysicsWorld::Listener : public b2ContactListener, public b2DestructionListener {
+ public:
+  explicit Listener(PhysicsWorld& world) : world_(world) {}
+  void BeginContact(b2Contact* contact) override { world_.contacts_->contactBegan(*contact); }
+  void EndContact(b2Contact* contact) override { world_.contacts_->contactEnded(*contact); }
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) world_.jointGoodbye(*hinge);
+  }
+  void SayGoodbye(b2Fixture*) override {}  // colliders leave their body before it goes
+
+ private:
+  PhysicsWorld& world_;
+};
+
+namespace {
+
+constexpr float kMinRadius = 0.5f * b2_linearSlop;
+
+// Turns a collider's shapes into fixtures on its body.
+class FixtureMaker : public ShapeSink {
+ public:
+  FixtureMaker(b2Body& body, const b2Transform& objectInBody, Collider2D& collider, const b2FixtureDef& base,
+               std::vector<b2Fixture*>& out)
+      : body_(body), xf_(objectInBody), collider_(collider), base_(base), out_(out) {}
+
+  void circle(Vec2 center, float radius) override {
+    if (!(radius > kMinRadius)) return degenerate("circle");
+    b2CircleShape s;
+    s.m_p = b2Mul(xf_, toB2(center));
+    s.m_radius = radius;
+    make(s);
+  }
+
+  void polygon(const Vec2* points, int count) override {
+    if (count < 3 || count > b2_maxPolygonVertices) return degenerate("polygon");
+    b2Vec2 v[b2_maxPolygonVertices];
+    float area2 = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return degenerate("polygon");
+      v[i] = b2Mul(xf_, toB2(points[i]));
+    }
+    for (int i = 0; i < count; ++i) area2 += b2Cross(v[i], v[(i + 1) % count]);
+    // Box2D welds points closer than half a slop and needs a real area left.
+    const float weld = 0.5f * b2_linearSlop;
+    int distinct = 0;
+    for (int i = 0; i < count; ++i) {
+      bool unique = true;
+      for (int j = 0; j < i; ++j) unique = unique && b2DistanceSquared(v[i], v[j]) > weld * weld;
+      distinct += unique ? 1 : 0;
+    }
+    if (distinct < 3 || std::fabs(area2) < 4 * b2_linearSlop * b2_linearSlop) return degenerate("polygon");
+    b2PolygonShape s;
+    s.Set(v, count);
+    make(s);
+  }
+
+  void box(Vec2 center, Vec2 half) override {
+    // Box2D's own box keeps the centre exact and the usual vertex order.
+    const float weld = 0.5f * b2_linearSlop;
+    if (!(half.x > weld && half.y > weld) || !std::isfinite(half.x + half.y + center.x + center.y)) return degenerate("polygon");
+    b2PolygonShape s;
+    s.SetAsBox(half.x, half.y, b2Mul(xf_, toB2(center)), xf_.q.GetAngle());
+    make(s);
+  }
+
+  void edge(Vec2 a, Vec2 b) override {
+    b2Vec2 pa = b2Mul(xf_, toB2(a)), pb = b2Mul(xf_, toB2(b));
+    if (!(b2DistanceSquared(pa, pb) > b2_linearSlop * b2_linearSlop)) return degenerate("edge");
+    b2EdgeShape s;
+    s.SetTwoSided(pa, pb);
+    make(s);
+  }
+
+ private:
+  void make(const b2Shape& shape) {
+    b2FixtureDef def = base_;
+    def.shape = &shape;
+    out_.push_back(body_.CreateFixture(&def));
+  }
+  void degenerate(const char* what) {
+    log::warn("{} on '{}': a {} of no size is left out", collider_.typeName(), collider_.gameObject().name(), what);
+  }
+  b2Body& body_;
+  b2Transform xf_;
+  Collider2D& collider_;
+  const b2FixtureDef& base_;
+  std::vector<b2Fixture*>& out_;
+};
+
+bool shouldBeLive(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
+
+b2Transform poseOf(const Transform& t) { return b2Transform(toB2(t.position()), b2Rot(t.rotation() * kDeg2Rad)); }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      listener_(std::make_unique<Listener>(*this)),
+      contacts_(std::make_unique<ContactTracker>(*this)) {
+  world_->SetContactListener(listener_.get());
+  world_->SetDestructionListener(listener_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_->SetContactListener(nullptr);
+  world_->SetDestructionListener(nullptr);
+}
+
+Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 g) {
+  world_->SetGravity(toB2(g));
+  for (Rigidbody2D* rb : bodies_) rb->wakeUp();
+}
+
+int PhysicsWorld::contactPairCount() const { return contacts_->pairCount(); }
+
+bool PhysicsWorld::exitsSuppressed() const { return engine_.tearingDown(); }
+
+// ------------------------------------------------------------------- step
+
+void PhysicsWorld::step(float dt) {
+  contacts_->compact();
+  syncTransformsToBodies();
+  makePendingJoints();
+  for (Rigidbody2D* rb : bodies_) {
+    const b2Vec2& p = rb->body_->GetPosition();
+    rb->stepStartX_ = p.x;
+    rb->stepStartY_ = p.y;
+    rb->stepStartAngle_ = rb->body_->GetAngle();
+  }
+  for (Rigidbody2D* rb : constrained_) {
+    b2Vec2 v = rb->body_->GetLinearVelocity();
+    if (rb->constraints_.freezePositionX) v.x = 0;
+    if (rb->constraints_.freezePositionY) v.y = 0;
+    rb->body_->SetLinearVelocity(v);
+  }
+  world_->Step(dt, velocityIterations, positionIterations);
+  holdFrozenAxes();
+  writeBodiesToTransforms();
+  contacts_->afterStep();
+}
+
+void PhysicsWorld::dispatchEvents() { contacts_->dispatch(); }
+
+void PhysicsWorld::syncTransformsToBodies() {
+  // Bodies first: child colliders are placed relative to their body's new pose.
+  for (Rigidbody2D* rb : bodies_) {
+    Transform& t = rb->transform();
+    if (t.hasChanged) teleport(*rb->body_, t.position(), t.rotation());
+  }
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    Transform& t = c->transform();
+    if (!t.hasChanged || !c->body_) continue;
+    if (nearestBody(*c) != c->rigidbody_) {
+      // Re-parented under another body (or out from under one).
+      contacts_->endPairsOf(*c);
+      detach(*c);
+      attach(*c);
+      contacts_->flushExits();
+      continue;
+    }
+    Vec2 scale = t.lossyScale();
+    bool rebuild = !(scale == c->builtScale_);
+    if (c->staticBody_) {
+      if (!rebuild) teleport(*c->staticBody_, t.position(), t.rotation());
+    } else if (&c->rigidbody_->gameObject() != &c->gameObject()) {
+      b2Transform rel = b2MulT(c->body_->GetTransform(), poseOf(t));
+      rebuild = rebuild || std::fabs(rel.p.x - c->builtRelativePosition_.x) > 1e-5f ||
+                std::fabs(rel.p.y - c->builtRelativePosition_.y) > 1e-5f ||
+                std::fabs(rel.q.GetAngle() - c->builtRelativeAngle_) > 1e-5f;
+    }
+    if (rebuild) {
+      if (c->staticBody_) teleport(*c->staticBody_, t.position(), t.rotation());
+      colliderShapeChanged(*c);
+    }
+  }
+  for (Rigidbody2D* rb : bodies_) rb->transform().hasChanged = false;
+  for (Collider2D* c : colliders_) c->transform().hasChanged = false;
+}
+
+void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees) {
+  body.SetTransform(toB2(position), degrees * kDeg2Rad);
+  if (body.GetType() != b2_staticBody) body.SetAwake(true);
+  // Bodies resting on a moved one must notice it.
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+void PhysicsWorld::holdFrozenAxes() {
+  for (Rigidbody2D* rb : constrained_) {
+    b2Body* b = rb->body_;
+    if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
+    b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+    if (rb->constraints_.freezePositionX) p.x = rb->stepStartX_, v.x = 0;
+    if (rb->constraints_.freezePositionY) p.y = rb->stepStartY_, v.y = 0;
+    if (!(p == b->GetPosition())) b->SetTransform(p, b->GetAngle());
+    b->SetLinearVelocity(v);
+  }
+}
+
+void PhysicsWorld::writeBodiesToTransforms() {
+  moved_.clear();
+  bool nested = false;
+  for (Rigidbody2D* rb : bodies_) {
+    const b2Body* b = rb->body_;
+    const b2Vec2& p = b->GetPosition();
+    if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && b->GetAngle() == rb->stepStartAngle_) continue;
+    int depth = 0;
+    for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
+    nested = nested || depth > 0;
+    moved_.push_back({rb, depth});
+  }
+  // Parents before children, so a child's own pose is the one that stays.
+  if (nested) {
+    for (size_t i = 1; i < moved_.size(); ++i) {
+      for (size_t j = i; j > 0 && moved_[j - 1].depth > moved_[j].depth; --j) std::swap(moved_[j - 1], moved_[j]);
+    }
+  }
+  for (const Moved& m : moved_) {
+    const b2Body* b = m.rb->body_;
+    Transform& t = m.rb->transform();
+    t.setPositionAndRotation(fromB2(b->GetPosition()), b->GetAngle() * kRad2Deg);
+    t.hasChanged = false;
+  }
+}
+
+// ------------------------------------------------------------------ bodies
+
+void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
+  if (rb.body_) return;
+  const Transform& t = rb.transform();
+  b2BodyDef def;
+  def.type = b2conv::toB2(rb.bodyType_);
+  def.position = toB2(t.position());
+  def.angle = t.rotation() * kDeg2Rad;
+  if (rb.bodyType_ != RigidbodyType2D::Static) {
+    def.linearVelocity = toB2(rb.startVelocity_);
+    def.angularVelocity = rb.startAngularVelocity_ * kDeg2Rad;
+  }
+  def.gravityScale = rb.gravityScale_;
+  def.linearDamping = rb.drag_;
+  def.angularDamping = rb.angularDrag_;
+  def.bullet = rb.continuous_;
+  def.fixedRotation = rb.constraints_.freezeRotation;
+  def.enabled = rb.simulated_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  if (!(rb.mass_ > 0)) {
+    log::warn("Rigidbody2D on '{}': mass must be above 0, got {}; using 1", rb.gameObject().name(), rb.mass_);
+    rb.mass_ = 1;
+  }
+  rb.body_ = world_->CreateBody(&def);
+  rb.stepStartX_ = def.position.x;
+  rb.stepStartY_ = def.position.y;
+  rb.stepStartAngle_ = def.angle;
+  bodies_.push_back(&rb);
+  rb.refreshConstraints();
+
+  // Colliders below that belonged to another body (or were static) are ours now.
+  for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
+    if (!c->body_ || c->rigidbody_ == &rb || nearestBody(*c) != &rb) continue;
+    contacts_->endPairsOf(*c);
+    detach(*c);
+    attach(*c);
+  }
+  rb.refreshMass();
+  makePendingJoints();
+  contacts_->flushExits();
+}
+
+void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
+  if (!rb.body_) return;
+  std::vector<Collider2D*> attached = rb.colliders_;
+  for (Collider2D* c : attached) {
+    contacts_->endPairsOf(*c);
+    destroyFixtures(*c);
+    c->rigidbody_ = nullptr;
+    c->body_ = nullptr;
+  }
+  rb.colliders_.clear();
+  std::erase(bodies_, &rb);
+  std::erase(constrained_, &rb);
+  // Kept so the body resumes its motion if it comes back.
+  rb.startVelocity_ = fromB2(rb.body_->GetLinearVelocity());
+  rb.startAngularVelocity_ = rb.body_->GetAngularVelocity() * kRad2Deg;
+  world_->DestroyBody(rb.body_);  // its joints say goodbye and wait
+  rb.body_ = nullptr;
+  for (Collider2D* c : attached) {
+    if (shouldBeLive(*c)) attach(*c);
+    else std::erase(colliders_, c);
+  }
+  contacts_->flushExits();
+}
+
+void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
+  for (Collider2D* c : rb.colliders_) contacts_->endPairsOf(*c);
+  rb.body_->SetType(b2conv::toB2(rb.bodyType_));
+  rb.refreshMass();
+  if (rb.bodyType_ != RigidbodyType2D::Static) rb.body_->SetAwake(true);
+  contacts_->flushExits();
+}
+
+void PhysicsWorld::bodySimulatedChanged(Rigidbody2D& rb) {
+  if (!rb.simulated_) {
+    for (Collider2D* c : rb.colliders_) contacts_->endPairsOf(*c);
+  }
+  rb.body_->SetEnabled(rb.simulated_);
+  contacts_->flushExits();
+}
+
+Rigidbody2D* PhysicsWorld::nearestBody(const Collider2D& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    for (const auto& comp : t->gameObject().components()) {
+      if (comp->isDestroyed()) continue;
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_) return rb;
+    }
+  }
+  return nullptr;
+}
+
+// --------------------------------------------------------------- colliders
+
+void PhysicsWorld::colliderEnabled(Collider2D& c) {
+  if (c.body_) return;
+  if (c.id_ == 0) c.id_ = nextColliderId_++;
+  c.world_ = this;
+  if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
+  attach(c);
+}
+
+void PhysicsWorld::colliderDisabled(Collider2D& c) {
+  if (c.body_) {
+    contacts_->endPairsOf(c);
+    detach(c);
+  }
+  std::erase(colliders_, &c);
+  contacts_->flushExits();
+}
+
+void PhysicsWorld::attach(Collider2D& c) {
+  if (Rigidbody2D* rb = nearestBody(c)) {
+    c.rigidbody_ = rb;
+    c.body_ = rb->body_;
+    rb->colliders_.push_back(&c);
+  } else {
+    const Transform& t = c.transform();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = toB2(t.position());
+    def.angle = t.rotation() * kDeg2Rad;
+    c.staticBody_ = world_->CreateBody(&def);
+    c.body_ = c.staticBody_;
+  }
+  buildFixtures(c);
+  if (c.rigidbody_) c.rigidbody_->refreshMass();
+}
+
+void PhysicsWorld::detach(Collider2D& c) {
+  destroyFixtures(c);
+  if (Rigidbody2D* rb = c.rigidbody_) {
+    std::erase(rb->colliders_, &c);
+    rb->refreshMass();
+  }
+  if (c.staticBody_) world_->DestroyBody(c.staticBody_);
+  c.staticBody_ = nullptr;
+  c.rigidbody_ = nullptr;
+  c.body_ = nullptr;
+}
+
+void PhysicsWorld::buildFixtures(Collider2D& c) {
+  b2Body& body = *c.body_;
+  const Transform& t = c.transform();
+  Vec2 scale = t.lossyScale();
+  b2Transform rel = b2MulT(body.GetTransform(), poseOf(t));
+  c.builtScale_ = scale;
+  c.builtRelativePosition_ = fromB2(rel.p);
+  c.builtRelativeAngle_ = rel.q.GetAngle();
+  b2FixtureDef def;
+  def.density = 1;  // only shapes the centre and inertia: the mass is the body's setting
+  def.friction = c.friction_;
+  def.restitution = c.bounciness_;
+  def.restitutionThreshold = c.bounceThreshold_;
+  def.isSensor = c.isTrigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  FixtureMaker maker(body, rel, c, def, c.fixtures_);
+  c.buildShapes(maker, scale);
+}
+
+void PhysicsWorld::destroyFixtures(Collider2D& c) {
+  for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  c.fixtures_.clear();
+}
+
+void PhysicsWorld::colliderShapeChanged(Collider2D& c) {
+  if (!c.body_) return;
+  destroyFixtures(c);
+  buildFixtures(c);
+  if (c.rigidbody_) c.rigidbody_->refreshMass();
+  if (c.body_->GetType() != b2_staticBody) c.body_->SetAwake(true);
+  for (b2ContactEdge* e = c.body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+void PhysicsWorld::colliderTriggerChanged(Collider2D& c) {
+  contacts_->endPairsOf(c);
+  colliderShapeChanged(c);  // new fixtures: Box2D begins the contacts afresh
+  contacts_->flushExits();
+}
+
+void PhysicsWorld::colliderMaterialChanged(Collider2D& c) {
+  for (b2Fixture* f : c.fixtures_) {
+    f->SetFriction(c.friction_);
+    f->SetRestitution(c.bounciness_);
+    f->SetRestitutionThreshold(c.bounceThreshold_);
+  }
+  if (!c.body_) return;
+  for (b2ContactEdge* e = c.body_->GetContactList(); e; e = e->next) {
+    e->contact->ResetFriction();
+    e->contact->ResetRestitution();
+    e->contact->ResetRestitutionThreshold();
+  }
+}
+
+// ------------------------------------------------------------------ joints
+
+void PhysicsWorld::jointEnabled(HingeJoint2D& j) {
+  j.world_ = this;
+  j.wanted_ = true;
+  makeJoint(j);
+  if (!j.joint_) pendingJoints_.emplace_back(&j);
+}
+
+void PhysicsWorld::jointDisabled(HingeJoint2D& j) {
+  j.wanted_ = false;
+  if (j.joint_) {
+    b2Joint* joint = j.joint_;
+    j.joint_ = nullptr;
+    world_->DestroyJoint(joint);
+  }
+}
+
+void PhysicsWorld::jointGoodbye(HingeJoint2D& j) {
+  j.joint_ = nullptr;
+  if (!j.wanted_) return;
+  for (const auto& r : pendingJoints_) {
+    if (r.get() == &j) return;
+  }
+  pendingJoints_.emplace_back(&j);
+}
+
+void PhysicsWorld::makePendingJoints() {
+  if (pendingJoints_.empty()) return;
+  for (auto& r : pendingJoints_) {
+    HingeJoint2D* j = r.get();
+    if (j && j->wanted_ && !j->joint_) makeJoint(*j);
+  }
+  std::erase_if(pendingJoints_, [](const Ref<HingeJoint2D>& r) { return !r || !r->wanted_ || r->joint_; });
+}
+
+void PhysicsWorld::makeJoint(HingeJoint2D& j) {
+  if (j.joint_) return;
+  Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
+  if (!own || !own->body_) return;
+  Rigidbody2D* connected = j.connectedBody_.get();
+  if (j.connectedBody_.isStale()) return;  // the body it hung on is gone: it hangs free
+  b2Body* other = ground_;
+  if (connected) {
+    if (!connected->body_) return;
+    other = connected->body_;
+    if (other == own->body_) {
+      log::warn("HingeJoint2D on '{}' is connected to its own body; it does nothing", j.gameObject().name());
+      return;
+    }
+  }
+  Vec2 worldAnchor = j.transform().transformPoint(j.anchor_);
+  Vec2 worldConnected;
+  if (j.autoConfigure_) {
+    worldConnected = worldAnchor;
+    j.connectedAnchor_ = connected ? connected->transform().inverseTransformPoint(worldAnchor) : worldAnchor;
+  } else {
+    worldConnected = connected ? connected->transform().transformPoint(j.connectedAnchor_) : j.connectedAnchor_;
+  }
+  b2RevoluteJointDef def;
+  def.bodyA = other;
+  def.bodyB = own->body_;
+  def.localAnchorA = other->GetLocalPoint(toB2(worldConnected));
+  def.localAnchorB = own->body_->GetLocalPoint(toB2(worldAnchor));
+  def.referenceAngle = own->body_->GetAngle() - other->GetAngle();
+  def.collideConnected = j.enableCollision_;
+  def.enableMotor = j.useMotor_;
+  def.motorSpeed = j.motor_.motorSpeed * kDeg2Rad;
+  def.maxMotorTorque = j.motor_.maxMotorTorque;
+  def.enableLimit = j.useLimits_;
+  def.lowerAngle = std::min(j.limits_.min, j.limits_.max) * kDeg2Rad;
+  def.upperAngle = std::max(j.limits_.min, j.limits_.max) * kDeg2Rad;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&j);
+  j.joint_ = static_cast<b2RevoluteJoint*>(world_->CreateJoint(&def));
+}
 
 }  // namespace tarvolo

@@ -1,9 +1,40 @@
 #pragma once
 // The 2D physics world of one engine (Box2D underneath).
+//
+// Each fixed step: bodies whose transforms were moved in code (or under a
+// moved parent) are placed there, the world steps, frozen axes are held,
+// and the bodies' poses are written back to their transforms (parents
+// first). Box2D's callbacks only record; the contact and trigger callbacks
+// are sent by dispatchEvents() right after the step, in a fixed order:
+// all exits, then enters, then stays, each in the order of the pair's
+// collider ids (creation order), the lower id's side first.
+//
+// Trigger overlaps are found for every pair with a trigger in which at
+// least one collider belongs to a Rigidbody2D, whatever the body types
+// (Box2D itself makes no contact between two non-dynamic bodies). Two
+// static colliders never report anything. Stay is sent every step while
+// the pair touches and one of the two bodies is awake.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/physics/Collision.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
 namespace tarvolo {
 
+class Collider2D;
+class ContactTracker;
 class Engine;
+class GameObject;
+class HingeJoint2D;
 class Input;
+class Rigidbody2D;
 
 class PhysicsWorld {
  public:
@@ -21,8 +52,86 @@ class PhysicsWorld {
   // colliders are under the pointer.
   void dispatchPointerHooks(Input& input);
 
+  Vec2 gravity() const;
+  void setGravity(Vec2 g);
+  int velocityIterations = 8;
+  int positionIterations = 3;
+
+  // --- queries (triggers included unless asked otherwise) ---
+  // The nearest collider along the segment. A collider that contains the
+  // start point is hit at the start (fraction 0, normal against the cast).
+  RaycastHit2D lineCast(Vec2 start, Vec2 end, QueryTriggers triggers = QueryTriggers::Include) const;
+  RaycastHit2D rayCast(Vec2 origin, Vec2 direction, float distance, QueryTriggers triggers = QueryTriggers::Include) const;
+  // A collider containing the point (the lowest id when several do).
+  Collider2D* overlapPoint(Vec2 point, QueryTriggers triggers = QueryTriggers::Include) const;
+  // Every collider containing the point, in id order; returns the count.
+  int overlapPointAll(Vec2 point, std::vector<Collider2D*>& out, QueryTriggers triggers = QueryTriggers::Include) const;
+  Collider2D* overlapCircle(Vec2 center, float radius, QueryTriggers triggers = QueryTriggers::Include) const;
+  int overlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& out,
+                       QueryTriggers triggers = QueryTriggers::Include) const;
+  // Closest points between two live colliders.
+  ColliderDistance2D distance(const Collider2D& a, const Collider2D& b) const;
+
+  // Contact pairs currently in progress (collisions and trigger overlaps).
+  int contactPairCount() const;
+  b2World& box2d() { return *world_; }
+
  private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  friend class HingeJoint2D;
+  friend class ContactTracker;
+  friend class Collision2D;
+  class Listener;
+
+  // Life of bodies, colliders and joints (called by the components).
+  void bodyEnabled(Rigidbody2D& rb);
+  void bodyDisabled(Rigidbody2D& rb);
+  void bodyTypeChanged(Rigidbody2D& rb);
+  void bodySimulatedChanged(Rigidbody2D& rb);
+  void colliderEnabled(Collider2D& c);
+  void colliderDisabled(Collider2D& c);
+  void colliderShapeChanged(Collider2D& c);
+  void colliderTriggerChanged(Collider2D& c);
+  void colliderMaterialChanged(Collider2D& c);
+  void jointEnabled(HingeJoint2D& j);
+  void jointDisabled(HingeJoint2D& j);
+  void jointGoodbye(HingeJoint2D& j);
+
+  Rigidbody2D* nearestBody(const Collider2D& c) const;
+  void attach(Collider2D& c);
+  void detach(Collider2D& c);
+  void buildFixtures(Collider2D& c);
+  void destroyFixtures(Collider2D& c);
+  void teleport(b2Body& body, Vec2 position, float degrees);
+  void makeJoint(HingeJoint2D& j);
+  bool exitsSuppressed() const;
+
+  void syncTransformsToBodies();
+  void makePendingJoints();
+  void holdFrozenAxes();
+  void writeBodiesToTransforms();
+
   Engine& engine_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<ContactTracker> contacts_;
+  b2Body* ground_ = nullptr;  // fixed anchor for joints without a connected body
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Ref<HingeJoint2D>> pendingJoints_;
+  std::vector<Rigidbody2D*> constrained_;
+  struct Moved {
+    Rigidbody2D* rb;
+    int depth;
+  };
+  std::vector<Moved> moved_;
+  std::uint32_t nextColliderId_ = 1;
+  struct PointerState {
+    Ref<GameObject> hovered;
+    Ref<GameObject> pressed;
+  } pointer_;
+  mutable std::vector<Collider2D*> queryScratch_;
 };
 
 }  // namespace tarvolo

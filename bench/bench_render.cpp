@@ -1,0 +1,295 @@
+// A level-like frame (500 sprites, 30 trajectory dots, 2 band lines, 3
+// particle emitters, 20 labels) rendered offscreen through the engine,
+// against a bare SDL2 program in the same process that draws the same
+// textures the same way (geometry batches per texture, one texture per
+// label). The last line is the ratio of the two frame times.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "testkit/RenderTestkit.h"
+#include "testkit/Testkit.h"
+
+namespace tarvolo {
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+constexpr float kOrtho = 5, kUnit = kH / (2 * kOrtho);  // pixels per world unit
+const char* const kSprites[] = {"art/sandbox/crate.svg", "art/sandbox/ball.svg", "art/sandbox/star.svg",
+                                "art/sandbox/cloud.svg", "art/ui/panel.svg"};
+const char* const kDot = "art/ui/dot.svg";
+
+struct Quad {
+  int texture;  // index into the bare side's textures
+  Vec2 pos;
+  float size, rotation;
+};
+
+// The frame, described once for both sides.
+struct LevelFrame {
+  std::vector<Quad> sprites, dots;
+  std::vector<std::pair<Vec2, Vec2>> lines;
+  std::vector<Vec2> emitters;
+  std::vector<std::pair<Vec2, std::string>> labels;
+};
+
+LevelFrame makeLevel() {
+  LevelFrame f;
+  Random rnd(42);
+  for (int i = 0; i < 500; ++i) {
+    // Runs of one texture, as a level's tiles and props tend to be.
+    f.sprites.push_back({(i / 25) % 5, {rnd.range(-8.5f, 8.5f), rnd.range(-4.5f, 4.5f)}, rnd.range(0.4f, 1.0f), rnd.range(0.0f, 360.0f)});
+  }
+  for (int i = 0; i < 30; ++i) {
+    float t = 0.03f + 0.1f * static_cast<float>(i);
+    f.dots.push_back({0, {-6 + 4 * t, -2 + 6 * t - 4.9f * t * t}, 0.2f, 0});
+  }
+  f.lines = {{{-6.3f, -1.6f}, {-6.0f, -2.0f}}, {{-5.7f, -1.6f}, {-6.0f, -2.0f}}};
+  f.emitters = {{-4, -4}, {2, -4}, {6, 1}};
+  for (int i = 0; i < 20; ++i) {
+    f.labels.push_back({{-7.5f + 0.8f * static_cast<float>(i), 3.5f - 0.35f * static_cast<float>(i % 4)}, "+" + std::to_string(100 * (i + 1))});
+  }
+  return f;
+}
+
+void configureEmitter(ParticleEmitter& e) {
+  e.rateOverTime = 40;
+  e.startLifetime = {0.8f, 1.0f};
+  e.startSize = {0.3f, 0.5f};
+  e.maxParticles = 40;
+}
+
+// ------------------------------------------------------------ the engine side
+
+std::unique_ptr<Engine> buildEngine(const LevelFrame& f) {
+  auto engine = testkit::makeOffscreenEngine(7);
+  if (!engine) return nullptr;
+  testkit::addCamera(*engine, {0, 0}, kOrtho);
+  for (const Quad& q : f.sprites) {
+    GameObject* o = engine->createObject("Prop");
+    o->transform().setPositionAndRotation(q.pos, q.rotation);
+    auto* s = o->addComponent<SpriteRenderer>();
+    s->sprite = kSprites[q.texture];
+    s->size = {q.size, q.size};
+  }
+  for (const Quad& d : f.dots) {
+    GameObject* o = engine->createObject("Dot");
+    o->transform().setPosition(d.pos);
+    auto* s = o->addComponent<SpriteRenderer>();
+    s->sprite = kDot;
+    s->size = {d.size, d.size};
+    s->sortingOrder = 4;
+  }
+  for (const auto& [a, b] : f.lines) {
+    auto* l = engine->createObject("Band")->addComponent<LineRenderer>();
+    l->positions = {a, b};
+    l->setWidth(0.12f);
+    l->sortingOrder = 5;
+  }
+  for (Vec2 p : f.emitters) {
+    GameObject* o = engine->createObject("Fx");
+    o->transform().setPosition(p);
+    configureEmitter(*o->addComponent<ParticleEmitter>());
+  }
+  for (const auto& [p, text] : f.labels) {
+    GameObject* o = engine->createObject("Label");
+    o->transform().setPosition(p);
+    auto* t = o->addComponent<Text>();
+    t->text = text;
+    t->fontSize = 36;
+    t->outlineWidth = 2;
+    t->sortingLayerName = "Foreground";
+  }
+  log::setConsoleLevel(log::Level::Warn);
+  engine->runFrames(90);  // textures made, particles in their steady state
+  return engine;
+}
+
+// -------------------------------------------------------------- the bare side
+
+struct BareSdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::vector<SDL_Texture*> textures;  // kSprites..., then the dot, then the particle
+  std::vector<SDL_Texture*> labels;
+  std::vector<SDL_Rect> labelRects;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  int particles = 0;
+  TTF_Font* font = nullptr;
+  TTF_Font* outlineFont = nullptr;
+  std::vector<SDL_Texture*> outlines;
+
+  bool start(const LevelFrame& f, int particleCount) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return false;
+    window = SDL_CreateWindow("bare", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) return false;
+    const std::string root = Assets::defaultRoot() + "/";
+    auto load = [&](const std::string& path, int size) {
+      SDL_RWops* rw = SDL_RWFromFile((root + path).c_str(), "rb");
+      SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
+      if (rw) SDL_RWclose(rw);
+      SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+      if (s) SDL_FreeSurface(s);
+      if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      return t;
+    };
+    for (const char* p : kSprites) textures.push_back(load(p, 76));
+    textures.push_back(load(kDot, 16));
+    textures.push_back(load("art/fx/particle.svg", 38));
+    font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 26);
+    outlineFont = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 26);
+    if (!font || !outlineFont) return false;
+    TTF_SetFontOutline(outlineFont, 1);
+    for (const auto& [p, text] : f.labels) {
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* o = TTF_RenderUTF8_Blended(outlineFont, text.c_str(), SDL_Color{255, 255, 255, 255});
+      labels.push_back(SDL_CreateTextureFromSurface(renderer, s));
+      outlines.push_back(SDL_CreateTextureFromSurface(renderer, o));
+      labelRects.push_back({static_cast<int>(kW / 2 + p.x * kUnit) - s->w / 2, static_cast<int>(kH / 2 - p.y * kUnit) - s->h / 2, s->w, s->h});
+      SDL_FreeSurface(s);
+      SDL_FreeSurface(o);
+    }
+    particles = particleCount;
+    return true;
+  }
+
+  void quad(Vec2 centre, float size, float rotation) {
+    const float h = size * 0.5f;
+    const Vec2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i) {
+      Vec2 w = centre + corners[i].rotated(rotation);
+      vertices.push_back({{kW * 0.5f + w.x * kUnit, kH * 0.5f - w.y * kUnit}, {255, 255, 255, 255}, {uvs[i].x, uvs[i].y}});
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  void flush(SDL_Texture* t) {
+    if (!indices.empty()) SDL_RenderGeometry(renderer, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+  }
+
+  void frame(const LevelFrame& f) {
+    SDL_SetRenderDrawColor(renderer, 126, 200, 240, 255);
+    SDL_RenderClear(renderer);
+    int current = f.sprites.front().texture;
+    for (const Quad& q : f.sprites) {
+      if (q.texture != current) {
+        flush(textures[static_cast<size_t>(current)]);
+        current = q.texture;
+      }
+      quad(q.pos, q.size, q.rotation);
+    }
+    flush(textures[static_cast<size_t>(current)]);
+    for (const Quad& d : f.dots) quad(d.pos, d.size, 0);
+    flush(textures[5]);
+    for (int i = 0; i < particles; ++i) quad(f.emitters[static_cast<size_t>(i) % f.emitters.size()] + Vec2{0, 0.02f * static_cast<float>(i % 40)}, 0.4f, 0);
+    flush(textures[6]);
+    for (const auto& [a, b] : f.lines) {
+      Vec2 n = Vec2{-(b - a).y, (b - a).x}.normalized() * 0.06f;
+      const Vec2 pts[4] = {a - n, b - n, b + n, a + n};
+      const int base = static_cast<int>(vertices.size());
+      for (Vec2 p : pts) vertices.push_back({{kW * 0.5f + p.x * kUnit, kH * 0.5f - p.y * kUnit}, {255, 255, 255, 255}, {0, 0}});
+      indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    flush(nullptr);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      SDL_Rect o = labelRects[i];
+      o.x -= 1;
+      o.y -= 1;
+      SDL_SetTextureColorMod(outlines[i], 0, 0, 0);
+      SDL_RenderCopy(renderer, outlines[i], nullptr, &o);
+      SDL_RenderCopy(renderer, labels[i], nullptr, &labelRects[i]);
+    }
+    SDL_RenderFlush(renderer);
+  }
+
+  ~BareSdl() {
+    for (auto* t : textures) if (t) SDL_DestroyTexture(t);
+    for (auto* t : labels) if (t) SDL_DestroyTexture(t);
+    for (auto* t : outlines) if (t) SDL_DestroyTexture(t);
+    if (font) TTF_CloseFont(font);
+    if (outlineFont) TTF_CloseFont(outlineFont);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+const LevelFrame& level() {
+  static const LevelFrame f = makeLevel();
+  return f;
+}
+
+int particleCount = 0;
+
+void BM_EngineOffscreenFrame(benchmark::State& state) {
+  auto engine = buildEngine(level());
+  if (!engine) {
+    state.SkipWithError("SDL offscreen renderer did not start");
+    return;
+  }
+  particleCount = 0;
+  for (auto* e : engine->findObjectsOfType<ParticleEmitter>()) particleCount += e->particleCount();
+  for (auto _ : state) engine->step(1.0f / 60.0f);
+  state.counters["particles"] = particleCount;
+}
+BENCHMARK(BM_EngineOffscreenFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BareSdlFrame(benchmark::State& state) {
+  BareSdl bare;
+  if (!bare.start(level(), particleCount > 0 ? particleCount : 120)) {
+    state.SkipWithError("SDL did not start");
+    return;
+  }
+  for (auto _ : state) bare.frame(level());
+}
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's mean time per frame.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& r : runs) {
+      if (r.iterations > 0 && !r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+}  // namespace tarvolo
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  tarvolo::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto& s = reporter.seconds;
+  auto engine = s.find("BM_EngineOffscreenFrame/min_time:2.000"), bare = s.find("BM_BareSdlFrame/min_time:2.000");
+  if (engine == s.end() || bare == s.end() || bare->second <= 0) {
+    std::printf("offscreen/bare frame ratio: unavailable\n");
+    return 1;
+  }
+  std::printf("offscreen/bare frame ratio: %.2f\n", engine->second / bare->second);
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "app/ScriptedShots.h"
+
+#include <cstdio>
+
+#include "level/GameController.h"
+#include "level/LevelIntroCamera.h"
+#include "ninja/Skull.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace tarvolo {
+
+bool parseShot(const std::string& text, ScriptedShot& out, std::string& error) {
+  float dx = 0, dy = 0;
+  long long frame = -1;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%f,%f@%lld%n", &dx, &dy, &frame, &used) != 3 || used != static_cast<int>(text.size()) ||
+      frame < 0) {
+    error = "'" + text + "' is not DX,DY@FRAME (for example -2.5,-1@120)";
+    return false;
+  }
+  out = {{dx, dy}, static_cast<std::uint64_t>(frame)};
+  return true;
+}
+
+bool ShotDriver::ninjaCanBeAimed(Engine& engine) {
+  GameController* gc = GameController::Instance();
+  Skull* ninja = gc ? gc->ourCurrentPlayerObj.get() : nullptr;
+  if (!ninja || gc->GameOver() || !ninja->isAlive || ninja->isBallThrown) return false;
+  if (engine.time().timeScale() == 0) return false;
+  Camera* cam = engine.mainCamera();
+  LevelIntroCamera* intro = cam ? cam->gameObject().getComponent<LevelIntroCamera>() : nullptr;
+  return !intro || intro->openingCameraPanComplete;
+}
+
+void ShotDriver::beforeFrame(Engine& engine) {
+  const std::uint64_t frame = engine.time().frameCount() + 1;  // the frame about to run
+  if (skipIntro_ && !skipped_) {
+    Camera* cam = engine.mainCamera();
+    LevelIntroCamera* intro = cam ? cam->gameObject().getComponent<LevelIntroCamera>() : nullptr;
+    GameController* gc = GameController::Instance();
+    // Only once the level is open: its opening moves the camera for the pan.
+    if (gc && gc->levelReady() && intro && !intro->UiIntroCompleted && intro->skipIntroBtn &&
+        intro->skipIntroBtn->activeInHierarchy()) {
+      log::info("Pressing the skip button at frame {}", frame);
+      intro->skipIntroBtn->sendMessage("Button.click");
+      skipped_ = true;
+    }
+  }
+  auto send = [&](PointerAction action, Vec2 world) {
+    PointerEvent e;
+    e.action = action;
+    e.screen = engine.worldToScreen(world);
+    engine.input().queue(e);
+  };
+  if (step_ < 0) {
+    if (next_ >= shots_.size() || frame < shots_[next_].frame || !ninjaCanBeAimed(engine)) return;
+    Skull* ninja = GameController::Instance()->ourCurrentPlayerObj.get();
+    anchor_ = ninja->center;
+    log::info("Scripted launch {} at frame {}: drag by ({}, {})", next_ + 1, frame, shots_[next_].drag.x, shots_[next_].drag.y);
+    send(PointerAction::Down, anchor_);
+    step_ = 1;
+    return;
+  }
+  const Vec2 drag = shots_[next_].drag;
+  if (step_ <= kDragFrames) {
+    send(PointerAction::Move, anchor_ + drag * (static_cast<float>(step_) / kDragFrames));
+    ++step_;
+    return;
+  }
+  send(PointerAction::Up, anchor_ + drag);
+  step_ = -1;
+  ++next_;
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,137 @@
+#pragma once
+// The controller of one level play, on the level play scene "Main": loads
+// the level's own scene on top, reads its Map, owns the aim preview dots,
+// the ninja supply, the objective counter, the travelled distance and the
+// world background.
+#include <string>
+#include <vector>
+
+#include "level/Singleton.h"
+#include "platform/Math.h"
+
+namespace tarvolo {
+
+class Map;
+class SoundManager;
+class UIManager;
+class Skull;
+class SpriteRenderer;
+class Text;
+class SceneLoadOperation;
+struct Scene;
+enum class LoadSceneMode;
+
+class GameController : public Singleton<GameController> {
+ public:
+  Ref<UIManager> uiManager;
+  Ref<SoundManager> soundManager;
+  Ref<Map> mapScript;
+  std::vector<Ref<GameObject>> trajectoryPoints;
+  std::vector<Ref<GameObject>> ScoreObjects;
+  std::vector<std::int32_t> hitObjectIDs;
+  float maxPositionOfCamera = 0;
+  int lifeTotal = 5;
+  int enemyAmount = 0;
+  int beginEnemy = 0;
+  int previousComboTotal = 0;
+  int scoreComboTotal = 0;
+  int scoreTotalThisLevel = 0;
+  int highestCombo = 1;
+  int totDist = 0;
+  int timeToComplete = 0;
+  int ninjasUsed = 0;
+  Ref<Text> currentScoreText;
+  Ref<GameObject> dotsParent;
+  Ref<GameObject> trajectoryPointPrefeb;
+  Ref<GameObject> longBow;
+  Ref<GameObject> skull;
+  Ref<Skull> ourCurrentPlayerObj;
+  int numOfTrajectoryPoints = 30;
+  Ref<SpriteRenderer> areTouchSpr;
+  Ref<GameObject> explosionPrefab;
+  Ref<GameObject> explosionEffectPrefab;
+  Ref<GameObject> enemyDeathExplosion;
+  Ref<GameObject> orbExplosionEffectPrefab;
+  Ref<SpriteRenderer> bkgSprite;
+  std::vector<std::string> bkgList;
+  Ref<GameObject> bambooLeavesParticles;
+  bool hasBrokenSpikeBall = false;
+  bool hasBrokenStone = false;
+  bool hasBrokenBoulder = false;
+  bool hasBrokenSpinner = false;
+  float scoreMultiplier = 1;
+  Ref<GameObject> changeNinjaVFX;
+  Ref<GameObject> leftArrowSelNinja;
+  Ref<GameObject> rightArrowSelNinja;
+
+  // Properties.
+  float RadiusPull() const { return radiusPull_; }
+  int CurrentMode() const { return currentMode_; }
+  void setCurrentMode(int mode) { currentMode_ = mode; }
+  int EnemyAmount() const { return enemyAmount; }
+  bool GameOver() const { return gameOver_; }
+  void setGameOver(bool over) { gameOver_ = over; }
+
+  void start() override;
+  void onDestroy() override;
+
+  Routine LoadSceneAdditive(std::string sceneName);
+  void OnLevelFinishedLoading(Scene& scene, LoadSceneMode mode);
+  Map* getMap();
+  Map* returnMap() { return mapScript.get(); }
+  Map* getMapScript() { return mapScript.get(); }
+  float GetMaxPositionOfCamera() const { return maxPositionOfCamera; }
+  // The level scene's name for a level number and world code.
+  static std::string levelSceneName(int level, int worldCode);
+  const std::string& levelSceneName() const { return levelScene_; }
+  // True once the level scene is open and has its Map.
+  bool levelReady() const { return mapScript.get() != nullptr; }
+
+  void setBkgSprite();
+
+  // Aim preview.
+  void SetTrajectoryPoints(Vec2 pStartPosition, Vec2 pVelocity);
+  void HideDots();
+
+  // Ninja selection.
+  void showNinjaSelectButtons();
+  void hideNinjaSelectButtons();
+  void setCurrentPlayerObj(Skull* ourPlayerObj);
+  void changeNinjaCharacter(int direction);
+  void changeNinjaLeft() { changeNinjaCharacter(-1); }
+  void changeNinjaRight() { changeNinjaCharacter(1); }
+
+  // Ninja supply and objective.
+  void UpdateLifeTotal();
+  void clearNinjasUsed() { ninjasUsed = -1; }
+  void subNinjasUsed() { --ninjasUsed; }
+  int getNinjasUsed() const { return ninjasUsed; }
+  void UpdateEnemyAmount();
+  void updateDistanceTraveled(int distToAdd);
+
+  // Effects requested by level objects.
+  void CreateExplosion(Vec2 position);
+  void CreateExplosionEffect(Vec2 position);
+  void CreateEnemyExplosion(Vec2 position);
+  void CreateOrbExplosionEffect(Vec2 position);
+
+  UIManager* getUIMngr() { return uiManager.get(); }
+  int getScoreTotalThisLev() const { return scoreTotalThisLevel; }
+  // The level number in play ("CurrentLvl", 1 when missing).
+  int currentLevel() const;
+
+  static void reflect(TypeBuilder<GameController>& t);
+
+ private:
+  void createDotPool();
+  void SetUpScene();
+  GameObject* spawnEffect(const Ref<GameObject>& prefab, Vec2 position, const char* what);
+  float radiusPull_ = 0;
+  int currentMode_ = 0;
+  bool gameOver_ = false;
+  int sceneLoadedListener_ = 0;
+  std::string levelScene_;
+  bool mapMissingLogged_ = false;
+};
+
+}  // namespace tarvolo

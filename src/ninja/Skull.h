@@ -1,0 +1,187 @@
+#pragma once
+// The ninja: the one body the player flings. It waits anchored at its launch
+// point (kinematic body, trigger collider); a press inside the launch square
+// starts an aim, the drag stretches the rubber band and places the preview
+// dots, the release gives it an impulse. In flight it is an ordinary dynamic
+// body whose sprite follows a small state machine of named animation states
+// (which also resize its capsule), the main camera follows it sideways, and
+// once it has lain still for timeToRespawnMax seconds it is used up and the
+// next ninja is placed at the start point.
+//
+// Positions are 2D: the engine keeps depth apart from position.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace tarvolo {
+
+class Animator;
+class CapsuleCollider2D;
+class GameController;
+class GiveNinjaCostume;
+class Image;
+class LevelIntroCamera;
+class LineRenderer;
+class ParticleEmitter;
+class RespawnClock;
+class Rigidbody2D;
+class ShootStation;
+class SoundManager;
+class TrailRenderer;
+
+class Skull : public Component {
+ public:
+  // The animation states that have a boolean of the same name on the
+  // sprite animator ("SLIDELEFT" and "WALLLEFT" have none).
+  static const std::array<const char*, 14>& animatorStates();
+
+  Ref<GameController> gameController;
+  Ref<LevelIntroCamera> introCamera;
+  Ref<SoundManager> soundManager;
+  Ref<Rigidbody2D> rigid2D;
+  Vec2 velocityCache{};
+  Ref<CapsuleCollider2D> circleCol2D;
+  Ref<ShootStation> ourCurrentStation;
+  // Collider presets: x = vertical offset, y = height (width is always 0.68).
+  Vec2 standColliderSize{0, 1.4f};
+  Vec2 flipColliderSize{0, 0.8f};
+  Vec2 jumpColliderSize{0, 1.2f};
+  Vec2 tempPos{};  // the current drag point of the aim
+  float angle = 0;  // degrees, direction of the current aim's force
+  Vec2 initialStartPos{};
+  Vec2 center{};  // the band's anchor = the launch point
+  Vec2 originalPosOfLineFront{};
+  Vec2 originalPosOfLineBack{};
+  float mass = 1;
+  bool isInteracting = false;  // a level object holds the ninja
+  bool gameJustStart = false;  // the next ResetPosition costs no ninja
+  bool isPressed = false;      // an aim is in progress
+  bool isBallThrown = false;   // launched and not re-anchored
+  bool isAlive = true;
+  float magMultiplier = 1;
+  Ref<LineRenderer> catapultLineFront;
+  Ref<LineRenderer> catapultLineBack;
+  Ref<GameObject> arrowLeft;
+  Ref<GameObject> arrowRight;
+  Ref<GameObject> arrowUp;
+  Ref<RespawnClock> respawnTimer;
+  Ref<Image> clockImage;
+  float timeToRespawn = 0;
+  float timeToRespawnMax = 1.5f;
+  Ref<Animator> ourSpriteAnim;
+  Ref<GameObject> ourPlayerAnimParent;  // its local scale x (+0.8 / -0.8) is the facing
+  std::string animState = "POUNCE";
+  Ref<TrailRenderer> ourPlayersTrail;
+  Ref<ParticleEmitter> slidingDust;
+  Ref<GameObject> leftHandSliding;
+  Ref<GameObject> rightHandSliding;
+  Ref<GameObject> FootSlidingRight;
+  Ref<GameObject> FootSlidingLeft;
+  Ref<GameObject> landingDust;
+  Ref<GameObject> disappearPuff;
+  Ref<GameObject> hitFxOne;
+  Ref<GameObject> hitFxTwo;
+  Ref<GameObject> ninjaEyes;
+  std::string lastHitObj;
+  Ref<GameObject> gravUpParticleFx;
+  Ref<GameObject> gravDownParticleFx;
+  float ninjaSfxCooldownTimer = 0.5f;
+  float ninjaVfxCooldownTimer = 0.25f;
+  bool fallFromWater = false;
+  // The in-level tutorial's component on "TutorialMngrInLv", reached by its
+  // operation names.
+  Ref<Component> tutorialController;
+  bool endShootNinjTut = false;
+  Ref<GiveNinjaCostume> abilitiesCheck;
+  int doubleJumpCount = 1;
+  Ref<GameObject> extraJumpVfxHolder;
+  Ref<GameObject> groundSlamExplosion;
+  int brokenBubbleCount = 1;
+  std::vector<Ref<GameObject>> trajectoryPointsLastShot;
+  int numOfTrajectoryPointsFollowPlayer = 30;
+  Ref<GameObject> trajectoryPointPrefeb;
+  Ref<GameObject> dotsParentForLastTraj;
+  bool onFire = false;
+  Ref<GameObject> comboOnFireParticleFx;
+  Ref<GameObject> comboOnFireEndExplosion;
+  int comboCount = 0;
+  Ref<GameObject> shield;
+  Ref<GameObject> resurrectionVfx;
+  int cyberClickCount = 0;
+  Ref<GameObject> cyberDashBlackHole;
+  std::string defaultSpriteTrail;    // sprite-trail preset names
+  std::string cyberDashSpriteTrail;
+  std::vector<Ref<GameObject>> objectsThatUseTrail;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  // Animation state machine (also resizes the collider).
+  void setAnimState(const std::string& state);
+  void setColliderSize(float offset, float height);
+
+  // Anchoring and the rubber band.
+  void ResetPosition();
+  void SetCenter(GameObject* newCenter);
+  void LineRendererSetup();
+  void LineRendererUpdate();
+  void ResetLineRenderer();
+  void CheckRangeRubber();
+
+  Vec2 GetForceFrom(Vec2 fromPos, Vec2 toPos) const { return (toPos - fromPos) * magMultiplier; }
+  Vec2 GetForceWithNoMagnitude(Vec2 fromPos, Vec2 toPos) const { return toPos - fromPos; }
+  void throwBall();
+
+  // Facing.
+  void flipSprite();
+  void manuallyFlipSprite();
+  void enableSpriteAnimAndRotation(bool enable);
+
+  Animator* getOurAnimator() const { return ourSpriteAnim.get(); }
+  GameController* getGameControllerRef() const { return gameController.get(); }
+  GiveNinjaCostume* getNinjaAbilities() const { return abilitiesCheck.get(); }
+  void endShootNinjaTutorial();
+
+  // The x the camera heads for this frame: the ninja in flight, its station
+  // (or its anchor) while it waits, always within [0, the camera limit].
+  float cameraTargetX() const;
+
+  // Background samplers, running for the ninja's life.
+  Routine cacheVelocity();
+  Routine totalDistTracker();
+  // The used-up ninja's way out (see Skull.cpp).
+  Routine spawnAfterOneSec();
+
+  static void reflect(TypeBuilder<Skull>& t);
+
+ private:
+  void findCollaborators();
+  bool introPanComplete();
+  float velocityX() const;
+  void slidingCheck();
+  void followWithCamera(float dt);
+  void flightFrame(float dt);
+  void restDetection(float dt);
+  void aimInput();
+  void aimFrame();
+  void cancelAim();
+  void setFacing(float scaleX);
+  void showClock(bool show);
+  void setClockFill(float fill);
+  void startDustAt(const Ref<GameObject>& where);
+  void stopDust();
+  void setLinePoint(LineRenderer& line, int index, Vec2 world);
+  void hideForGood();
+  // Ability hooks: the abilities act here once they exist.
+  void useFlightAbilities();    // taps in flight: double jump, cyber dash, slow fall
+  void prepareLastShotTrail();  // the last shot's trail of dots (shot prediction)
+  void checkRingFinder();       // ring finder at every launch
+
+  bool missingIntroCameraLogged_ = false;
+};
+
+}  // namespace tarvolo

@@ -1,0 +1,361 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+#include "platform/GameObject.h"
+#include "platform/physics/Box2dConvert.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace tarvolo {
+
+using b2conv::fromB2;
+
+namespace {
+
+Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+
+}  // namespace
+
+Vec2 ContactTracker::velocityOf(const Collider2D& c) {
+  return c.body_ ? fromB2(c.body_->GetLinearVelocity()) : Vec2{};
+}
+
+namespace {
+
+bool awake(const b2Body* b) { return b && b->IsAwake(); }
+
+// Collects the colliders of non-dynamic neighbours that overlap a kinematic
+// body's fixture, when either side is a trigger.
+class OverlapQuery : public b2QueryCallback {
+ public:
+  OverlapQuery(b2Fixture& fixture, std::vector<Collider2D*>& found) : fixture_(fixture), found_(found) {}
+  bool ReportFixture(b2Fixture* other) override {
+    const b2Body* mine = fixture_.GetBody();
+    const b2Body* theirs = other->GetBody();
+    if (theirs == mine || theirs->GetType() == b2_dynamicBody || !theirs->IsEnabled()) return true;
+    if (!fixture_.IsSensor() && !other->IsSensor()) return true;
+    if (!b2TestOverlap(fixture_.GetShape(), 0, other->GetShape(), 0, mine->GetTransform(), theirs->GetTransform())) return true;
+    if (Collider2D* c = colliderOf(other)) found_.push_back(c);
+    return true;
+  }
+
+ private:
+  b2Fixture& fixture_;
+  std::vector<Collider2D*>& found_;
+};
+
+}  // namespace
+
+ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
+  // Room for a busy level, so steps do not grow the lists as contacts pile up.
+  pairs_.reserve(1024);
+  merged_.reserve(1024);
+  fresh_.reserve(128);
+}
+
+std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
+  std::uint64_t lo = std::min(a.id_, b.id_), hi = std::max(a.id_, b.id_);
+  return (lo << 32) | hi;
+}
+
+ContactTracker::Pair* ContactTracker::locate(std::uint64_t key) {
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+  if (it != pairs_.end() && it->key == key) return &*it;
+  for (Pair& p : fresh_) {
+    if (p.key == key) return &p;
+  }
+  return nullptr;
+}
+
+ContactTracker::Pair* ContactTracker::find(std::uint64_t key) {
+  Pair* p = locate(key);
+  return p && !p->dropped ? p : nullptr;
+}
+
+const ContactTracker::Pair* ContactTracker::find(std::uint64_t key) const {
+  return const_cast<ContactTracker*>(this)->find(key);
+}
+
+ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y, bool trigger) {
+  std::uint64_t key = keyOf(x, y);
+  Pair fresh;
+  fresh.key = key;
+  fresh.a = x.id_ < y.id_ ? &x : &y;
+  fresh.b = x.id_ < y.id_ ? &y : &x;
+  fresh.trigger = trigger;
+  if (Pair* p = locate(key)) {
+    if (p->dropped) *p = fresh;
+    return *p;
+  }
+  // New pairs wait aside until the step is over: inserting into the sorted
+  // list one by one would shift it for every new contact.
+  fresh_.push_back(fresh);
+  return fresh_.back();
+}
+
+void ContactTracker::mergeFresh() {
+  if (fresh_.empty()) return;
+  auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
+  std::sort(fresh_.begin(), fresh_.end(), byKey);
+  merged_.clear();
+  std::merge(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(merged_), byKey);
+  pairs_.swap(merged_);
+  fresh_.clear();
+}
+
+// ------------------------------------------------------------ from Box2D
+
+void ContactTracker::contactBegan(b2Contact& contact) {
+  Collider2D* x = colliderOf(contact.GetFixtureA());
+  Collider2D* y = colliderOf(contact.GetFixtureB());
+  if (!x || !y || x == y) return;
+  bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  Pair& p = findOrInsert(*x, *y, trigger);
+  if (p.touching == 0 && !p.scanned && !p.delivered) p.enterVelocity = velocityOf(*p.b) - velocityOf(*p.a);
+  ++p.touching;
+  p.touchedInStep = true;
+}
+
+void ContactTracker::contactEnded(b2Contact& contact) {
+  Collider2D* x = colliderOf(contact.GetFixtureA());
+  Collider2D* y = colliderOf(contact.GetFixtureB());
+  if (!x || !y || x == y) return;
+  if (Pair* p = find(keyOf(*x, *y)); p && p->touching > 0) --p->touching;
+}
+
+// ------------------------------------------------------------ after a step
+
+void ContactTracker::scanNonDynamicTriggers() {
+  scanHits_.clear();
+  for (Rigidbody2D* rb : world_.bodies_) {
+    b2Body* body = rb->body_;
+    if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      Collider2D* own = colliderOf(f);
+      if (!own) continue;
+      scanFound_.clear();
+      OverlapQuery query(*f, scanFound_);
+      world_.world_->QueryAABB(&query, f->GetAABB(0));
+      for (Collider2D* theirs : scanFound_) {
+        if (theirs != own) scanHits_.push_back({keyOf(*own, *theirs), own, theirs});
+      }
+    }
+  }
+  bool hadScanned = hadScanned_;
+  hadScanned_ = !scanHits_.empty();
+  if (!hadScanned && scanHits_.empty()) return;
+  std::sort(scanHits_.begin(), scanHits_.end(), [](const ScanHit& l, const ScanHit& r) { return l.key < r.key; });
+  scanHits_.erase(std::unique(scanHits_.begin(), scanHits_.end(), [](const ScanHit& l, const ScanHit& r) { return l.key == r.key; }),
+                  scanHits_.end());
+  mergeFresh();  // the scan looks at every pair, the ones new in this step too
+  for (Pair& p : pairs_) p.seen = false;
+  for (const ScanHit& hit : scanHits_) {
+    Pair& p = findOrInsert(*hit.x, *hit.y, true);
+    p.seen = true;
+    if (!p.scanned) {
+      if (p.touching == 0 && !p.delivered) p.enterVelocity = velocityOf(*p.b) - velocityOf(*p.a);
+      p.scanned = true;
+      p.touchedInStep = true;
+    }
+  }
+  for (Pair& p : pairs_) {
+    if (p.scanned && !p.seen) p.scanned = false;
+  }
+}
+
+void ContactTracker::afterStep() {
+  scanNonDynamicTriggers();
+  mergeFresh();
+  for (Pair& p : pairs_) {
+    if (p.dropped) continue;
+    bool now = p.touching > 0 || p.scanned;
+    if (now) p.awake = awake(p.a->body_) || awake(p.b->body_);
+    if (now && !p.delivered) {
+      p.pending = Event::Enter;
+    } else if (!now && p.delivered) {
+      p.pending = Event::Exit;
+    } else if (!now) {
+      // Began and ended within the step (a fast pass), or a leftover of a rebuild.
+      p.pending = p.touchedInStep ? Event::EnterExit : Event::None;
+      if (!p.touchedInStep) {
+        p.dropped = true;
+        needsCompact_ = true;
+      }
+    } else {
+      p.pending = p.awake ? Event::Stay : Event::None;
+    }
+    p.touchedInStep = false;
+  }
+}
+
+// --------------------------------------------------------------- dispatch
+
+void ContactTracker::dispatch() {
+  dispatching_ = true;
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    if (!pairs_[i].dropped && pairs_[i].pending == Event::Exit) deliverExit(i);
+  }
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    Event e = pairs_[i].pending;
+    if (pairs_[i].dropped || (e != Event::Enter && e != Event::EnterExit)) continue;
+    deliverEnterOrStay(i, true);
+    if (e == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
+  }
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    if (!pairs_[i].dropped && pairs_[i].pending == Event::Stay) deliverEnterOrStay(i, false);
+  }
+  for (Pair& p : pairs_) p.pending = Event::None;
+  dispatching_ = false;
+  compact();
+}
+
+void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
+  Event e = enter ? Event::Enter : Event::Stay;
+  Collider2D* a = pairs_[index].a;
+  Collider2D* b = pairs_[index].b;
+  bool trigger = pairs_[index].trigger;
+  Vec2 relative = enter ? pairs_[index].enterVelocity : velocityOf(*b) - velocityOf(*a);
+  if (enter) {
+    pairs_[index].delivered = true;
+    pairs_[index].enteredA = true;
+  }
+  send(a->gameObject(), *a, *b, trigger, e, relative);
+  if (Rigidbody2D* rb = a->rigidbody_; rb && &rb->gameObject() != &a->gameObject() && !pairs_[index].dropped) {
+    send(rb->gameObject(), *a, *b, trigger, e, relative);
+  }
+  if (pairs_[index].dropped) return;
+  if (enter) pairs_[index].enteredB = true;
+  send(b->gameObject(), *b, *a, trigger, e, -relative);
+  if (Rigidbody2D* rb = b->rigidbody_; rb && &rb->gameObject() != &b->gameObject() && !pairs_[index].dropped) {
+    send(rb->gameObject(), *b, *a, trigger, e, -relative);
+  }
+}
+
+void ContactTracker::deliverExit(std::size_t index) {
+  Pair& p = pairs_[index];
+  p.dropped = true;  // first, so a callback that ends the pair again sends nothing more
+  p.delivered = false;
+  needsCompact_ = true;
+  if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
+  if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
+  flushExits();
+}
+
+void ContactTracker::endPairsOf(const Collider2D& c) {
+  for (Pair& p : pairs_) {
+    if (p.dropped || (p.a != &c && p.b != &c)) continue;
+    p.dropped = true;
+    p.delivered = false;
+    needsCompact_ = true;
+    if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
+    if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
+  }
+}
+
+void ContactTracker::queueExit(Collider2D& own, Collider2D& other, bool trigger) {
+  GameObject* bodyReceiver = nullptr;
+  if (Rigidbody2D* rb = own.rigidbody_; rb && &rb->gameObject() != &own.gameObject()) bodyReceiver = &rb->gameObject();
+  exits_.push_back({&own, &other, &own.gameObject(), bodyReceiver, trigger});
+}
+
+void ContactTracker::flushExits() {
+  // Inside a callback: the pair's event reaches every component of that
+  // object first; the exits follow when it is done.
+  if (sending_ > 0 || exitsHead_ == exits_.size()) return;
+  if (world_.exitsSuppressed()) {
+    exits_.clear();
+    exitsHead_ = 0;
+    return;
+  }
+  // A callback may end more pairs and flush them itself; the queue is shared.
+  while (exitsHead_ < exits_.size()) {
+    QueuedExit e = exits_[exitsHead_++];
+    send(*e.receiver, *e.own, *e.other, e.trigger, Event::Exit, {});
+    if (e.bodyReceiver) send(*e.bodyReceiver, *e.own, *e.other, e.trigger, Event::Exit, {});
+  }
+  exits_.clear();
+  exitsHead_ = 0;
+}
+
+void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relative) {
+  if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+  ++sending_;
+  sendToComponents(receiver, own, other, trigger, e, relative);
+  --sending_;
+  flushExits();
+}
+
+void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e,
+                                      Vec2 relative) {
+  const auto& components = receiver.components();
+  if (trigger) {
+    for (size_t i = 0; i < components.size(); ++i) {
+      Component* c = components[i].get();
+      if (c->isDestroyed()) continue;
+      if (e == Event::Enter) c->onTriggerEnter2D(other);
+      else if (e == Event::Stay) c->onTriggerStay2D(other);
+      else c->onTriggerExit2D(other);
+      if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+    }
+    return;
+  }
+  Collision2D collision(world_, own, other, relative, e != Event::Exit);
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (c->isDestroyed()) continue;
+    if (e == Event::Enter) c->onCollisionEnter2D(collision);
+    else if (e == Event::Stay) c->onCollisionStay2D(collision);
+    else c->onCollisionExit2D(collision);
+    if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+  }
+}
+
+void ContactTracker::compact() {
+  if (!needsCompact_ || dispatching_) return;
+  std::erase_if(pairs_, [](const Pair& p) { return p.dropped; });
+  needsCompact_ = false;
+}
+
+// ----------------------------------------------------------------- reading
+
+bool ContactTracker::touching(const Collider2D& a, const Collider2D& b) const {
+  const Pair* p = find(keyOf(a, b));
+  return p && p->delivered && (p->touching > 0 || p->scanned);
+}
+
+int ContactTracker::pairCount() const {
+  int n = 0;
+  for (const Pair& p : pairs_) n += (!p.dropped && p.delivered) ? 1 : 0;
+  return n;
+}
+
+int ContactTracker::gatherContacts(const Collider2D& own, const Collider2D& other, ContactPoint2D* out, int capacity) const {
+  const b2Body* walk = own.body_;
+  if (!walk || !other.body_) return 0;
+  if (walk->GetType() == b2_staticBody) walk = other.body_;  // a moving body has far fewer contacts
+  int n = 0;
+  for (const b2ContactEdge* e = walk->GetContactList(); e && n < capacity; e = e->next) {
+    b2Contact* c = e->contact;
+    if (!c->IsTouching()) continue;
+    const Collider2D* ca = colliderOf(c->GetFixtureA());
+    const Collider2D* cb = colliderOf(c->GetFixtureB());
+    bool ownIsA;
+    if (ca == &own && cb == &other) ownIsA = true;
+    else if (ca == &other && cb == &own) ownIsA = false;
+    else continue;
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    const b2Manifold* m = c->GetManifold();
+    // Box2D's normal points from A to B; ours from the other collider to this one.
+    Vec2 normal = fromB2(wm.normal) * (ownIsA ? -1.0f : 1.0f);
+    for (int i = 0; i < m->pointCount && n < capacity; ++i) {
+      out[n++] = {fromB2(wm.points[i]), normal, wm.separations[i], m->points[i].normalImpulse, m->points[i].tangentImpulse};
+    }
+  }
+  return n;
+}
+
+}  // namespace tarvolo

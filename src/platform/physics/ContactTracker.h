@@ -1,0 +1,114 @@
+#pragma once
+// Keeps the contact pairs between colliders and turns them into the enter,
+// stay and exit callbacks.
+//
+// A pair is two colliders (not fixtures: a capsule made of three shapes is
+// one pair) and counts the Box2D contacts between them that touch, plus an
+// overlap found by the scan for pairs Box2D does not see (no dynamic body).
+// Box2D's callbacks only adjust these counts; after each step every pair is
+// classified once (enter, stay, exit) before any game code runs, so what a
+// callback changes cannot reorder the events of that step. A collider
+// rebuilt for a new size keeps its pairs, so a resize that keeps touching
+// sends neither exit nor enter. A pair ended on purpose (collider disabled,
+// object deactivated or destroyed, body type or trigger flag changed) sends
+// its exit at once, to each side that had its enter, and is forgotten.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/physics/Collision.h"
+
+class b2Contact;
+
+namespace tarvolo {
+
+class Collider2D;
+class GameObject;
+class PhysicsWorld;
+class Rigidbody2D;
+
+class ContactTracker {
+ public:
+  explicit ContactTracker(PhysicsWorld& world);
+
+  // From Box2D's listener, during a step or a fixture change.
+  void contactBegan(b2Contact& contact);
+  void contactEnded(b2Contact& contact);
+
+  // After the world step: find the non-dynamic trigger overlaps and decide
+  // every pair's event for this step.
+  void afterStep();
+  void dispatch();
+
+  // Ends every pair of the collider now: exits are queued, then sent by
+  // flushExits() once the caller has finished its change.
+  void endPairsOf(const Collider2D& c);
+  void flushExits();
+
+  bool touching(const Collider2D& a, const Collider2D& b) const;
+  int pairCount() const;
+  // Contact points between two colliders, seen from `own`.
+  int gatherContacts(const Collider2D& own, const Collider2D& other, ContactPoint2D* out, int capacity) const;
+  // Forgets pairs that have ended (cheap when there is nothing to forget).
+  void compact();
+
+ private:
+  enum class Event : std::uint8_t { None, Enter, Stay, Exit, EnterExit };
+  struct Pair {
+    std::uint64_t key;
+    Collider2D* a;  // lower id
+    Collider2D* b;
+    Vec2 enterVelocity;         // b's velocity minus a's when the contact began
+    std::int16_t touching = 0;  // Box2D contacts in touch
+    bool scanned = false;       // overlap found by the trigger scan
+    bool seen = false;          // scratch for the scan
+    bool trigger = false;
+    bool delivered = false;     // enter sent, exit not yet
+    bool touchedInStep = false;
+    bool enteredA = false, enteredB = false;
+    bool dropped = false;
+    bool awake = false;
+    Event pending = Event::None;
+  };
+  struct QueuedExit {
+    Collider2D* own;
+    Collider2D* other;
+    GameObject* receiver;
+    GameObject* bodyReceiver;
+    bool trigger;
+  };
+
+  static std::uint64_t keyOf(const Collider2D& a, const Collider2D& b);
+  static Vec2 velocityOf(const Collider2D& c);
+  Pair* locate(std::uint64_t key);  // dropped pairs included
+  Pair* find(std::uint64_t key);
+  const Pair* find(std::uint64_t key) const;
+  Pair& findOrInsert(Collider2D& x, Collider2D& y, bool trigger);
+  void mergeFresh();
+  void scanNonDynamicTriggers();
+  void deliverEnterOrStay(std::size_t index, bool enter);
+  void deliverExit(std::size_t index);
+  void queueExit(Collider2D& own, Collider2D& other, bool trigger);
+  void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
+  void sendToComponents(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
+
+  PhysicsWorld& world_;
+  std::vector<Pair> pairs_;  // sorted by key
+  std::vector<Pair> fresh_;  // begun during this step, not yet merged in
+  std::vector<Pair> merged_;
+  std::vector<QueuedExit> exits_;
+  std::size_t exitsHead_ = 0;
+  std::vector<Collider2D*> scanFound_;
+  struct ScanHit {
+    std::uint64_t key;
+    Collider2D* x;
+    Collider2D* y;
+  };
+  std::vector<ScanHit> scanHits_;
+  bool needsCompact_ = false;
+  bool hadScanned_ = false;
+  bool dispatching_ = false;
+  int sending_ = 0;  // callbacks in progress
+};
+
+}  // namespace tarvolo

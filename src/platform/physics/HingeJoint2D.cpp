@@ -1,0 +1,72 @@
+#include "platform/physics/HingeJoint2D.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace tarvolo {
+
+void HingeJoint2D::onEnable() {
+  world_ = &engine().physics();
+  world_->jointEnabled(*this);
+}
+
+void HingeJoint2D::onDisable() {
+  if (world_) world_->jointDisabled(*this);
+}
+
+void HingeJoint2D::rebuild() {
+  if (!world_ || !wanted_) return;
+  world_->jointDisabled(*this);
+  world_->jointEnabled(*this);
+}
+
+void HingeJoint2D::setConnectedBody(Rigidbody2D* body) {
+  connectedBody_.reset(body);
+  rebuild();
+}
+
+void HingeJoint2D::setAnchor(Vec2 a) {
+  anchor_ = a;
+  rebuild();
+}
+
+void HingeJoint2D::setConnectedAnchor(Vec2 a) {
+  connectedAnchor_ = a;
+  autoConfigure_ = false;
+  rebuild();
+}
+
+void HingeJoint2D::setUseMotor(bool on) {
+  useMotor_ = on;
+  if (joint_) joint_->EnableMotor(on);
+}
+
+void HingeJoint2D::setMotor(JointMotor2D m) {
+  motor_ = m;
+  if (joint_) {
+    joint_->SetMotorSpeed(m.motorSpeed * kDeg2Rad);
+    joint_->SetMaxMotorTorque(m.maxMotorTorque);
+    joint_->GetBodyB()->SetAwake(true);
+  }
+}
+
+void HingeJoint2D::setUseLimits(bool on) {
+  useLimits_ = on;
+  if (joint_) joint_->EnableLimit(on);
+}
+
+void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  limits_ = l;
+  if (joint_) joint_->SetLimits(std::min(l.min, l.max) * kDeg2Rad, std::max(l.min, l.max) * kDeg2Rad);
+}
+
+float HingeJoint2D::jointAngle() const { return joint_ ? joint_->GetJointAngle() * kRad2Deg : 0.0f; }
+float HingeJoint2D::jointSpeed() const { return joint_ ? joint_->GetJointSpeed() * kRad2Deg : 0.0f; }
+
+TARVOLO_COMPONENT(HingeJoint2D);
+
+}  // namespace tarvolo

@@ -1,0 +1,40 @@
+#pragma once
+// The desktop sharing: there is no social account on a desktop, so logging
+// in always succeeds as the local player, and a share is a confirmation step
+// in the game's own overlay (SharePresenter): confirming reports a success
+// without a post id, cancelling reports cancelled. Without an overlay a
+// share fails with an error text, as it does before initialise or login.
+#include <cstdint>
+#include <vector>
+
+#include "platform/services/share/SocialShare.h"
+
+namespace tarvolo {
+
+class ConfirmedShare : public SocialShare {
+ public:
+  void initialise() override;
+  bool isInitialised() const override { return initialised_; }
+  void activateApp() override;
+  void logIn(const std::vector<std::string>& readPermissions, LoginCallback onResult) override;
+  bool isLoggedIn() const override { return loggedIn_; }
+  void shareLink(const ShareLink& link, ShareCallback onResult) override;
+  void setPresenter(SharePresenter* presenter) override;
+  void frame(double realDeltaSeconds) override;
+
+  bool confirming() const { return confirming_; }
+  // The overlay's answer (also reached through the `answer` function).
+  void answer(bool share);
+
+ private:
+  void finish(ShareResult result, bool hideOverlay);
+  bool initialised_ = false;
+  bool loggedIn_ = false;
+  SharePresenter* presenter_ = nullptr;
+  bool confirming_ = false;
+  std::uint64_t session_ = 0;
+  ShareCallback shareCallback_;
+  std::vector<std::function<void()>> deliveries_;
+};
+
+}  // namespace tarvolo

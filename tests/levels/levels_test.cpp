@@ -1,0 +1,251 @@
+// The world-1 level scenes as the game loads them: their map description,
+// a flat ground at the launch height, structures that stand still until the
+// ninja hits them, and the out-of-map areas that catch a ninja falling out.
+// Also the world's decor templates: the background covers the view and the
+// falling leaves drift slowly over every view of a level, the same each run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "level/Map.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "testkit/Testkit.h"
+
+namespace tarvolo {
+namespace {
+
+constexpr float kGroundTop = -3.5f;
+constexpr float kLeftWallX = -9.5f;
+constexpr float kViewHalfWidth = 8.9f;  // orthographic size 5 at 16:9
+constexpr float kViewHalfHeight = 5.0f;
+
+struct LevelCase {
+  const char* scene;
+  mapSize size;
+  float cameraLimit;
+  int scoreToReach;
+  bool everythingInTheOpeningView;  // the very first level keeps its targets close
+};
+
+std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.scene; }
+
+bool hasTagged(const std::vector<Collider2D*>& colliders, const std::string& tag, bool trigger) {
+  for (Collider2D* c : colliders) {
+    if (c->gameObject().compareTag(tag) && c->isTrigger() == trigger) return true;
+  }
+  return false;
+}
+
+// Counts the out-of-map areas a body enters.
+class OutOfMapProbe : public Component {
+ public:
+  int entered = 0;
+  void onTriggerEnter2D(Collider2D& other) override {
+    if (other.gameObject().compareTag("OutOfMap")) ++entered;
+  }
+};
+
+class LevelScene : public ::testing::TestWithParam<LevelCase> {
+ protected:
+  void SetUp() override {
+    engine = testkit::makeHeadlessEngine();
+    std::string error;
+    ASSERT_TRUE(engine->scenes().loadSceneNow(GetParam().scene, LoadSceneMode::Single, &error)) << error;
+  }
+  // The right wall stands at the camera limit plus 9; the ground ends there.
+  float levelEnd() const { return GetParam().cameraLimit + 9; }
+  std::vector<GameObject*> props() const {
+    auto boxes = engine->findGameObjectsWithTag("WoodBox");
+    auto stones = engine->findGameObjectsWithTag("Stone");
+    boxes.insert(boxes.end(), stones.begin(), stones.end());
+    return boxes;
+  }
+
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_P(LevelScene, MapDescribesTheLevelAndHidesTheNewGamePlusLayout) {
+  const LevelCase& level = GetParam();
+  ASSERT_NE(engine->find("Objective"), nullptr);
+  ASSERT_NE(engine->find("NewGamePlus"), nullptr);
+  engine->runFrames(300);
+
+  auto maps = engine->findGameObjectsWithTag("Map");
+  ASSERT_EQ(maps.size(), 1u);
+  Map* map = maps.front()->getComponent<Map>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->levelGameMode, gameMode::GetTheScore);
+  EXPECT_EQ(map->levelMapSize, level.size);
+  EXPECT_EQ(map->scoreToReach, level.scoreToReach);
+  EXPECT_EQ(map->enemyAmount, 1);
+  EXPECT_FLOAT_EQ(map->returnMaxCamPos(), level.cameraLimit);
+  // A regular game (no New Game Plus) keeps the normal objective layout.
+  EXPECT_NE(engine->find("Objective"), nullptr);
+  EXPECT_EQ(engine->find("NewGamePlus"), nullptr);
+}
+
+TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWall) {
+  PhysicsWorld& physics = engine->physics();
+  engine->runFrames(1);
+  RaycastHit2D hit = physics.lineCast({-5, 0}, {-5, -10}, QueryTriggers::Ignore);
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(hit.collider->gameObject().compareTag("Ground"));
+  EXPECT_NEAR(hit.point.y, kGroundTop, 0.01f);
+  EXPECT_EQ(hit.collider->attachedRigidbody(), nullptr) << "the ground must be static";
+
+  // Solid ground just under the surface all along; nothing of the ground
+  // sticks out just above it between the walls (props may stand there).
+  std::vector<Collider2D*> found;
+  for (float x = -9.95f; x <= levelEnd(); x += 0.25f) {
+    SCOPED_TRACE(x);
+    physics.overlapPointAll({x, kGroundTop - 0.02f}, found, QueryTriggers::Ignore);
+    EXPECT_TRUE(hasTagged(found, "Ground", false));
+    if (x > kLeftWallX + 0.55f && x < levelEnd() - 0.55f) {
+      physics.overlapPointAll({x, kGroundTop + 0.02f}, found, QueryTriggers::Ignore);
+      EXPECT_FALSE(hasTagged(found, "Ground", false));
+    }
+  }
+  // The walls stand at both ends, taller than the view.
+  for (float x : {kLeftWallX, levelEnd()}) {
+    physics.overlapPointAll({x, kViewHalfHeight + 1}, found, QueryTriggers::Ignore);
+    EXPECT_TRUE(hasTagged(found, "Ground", false)) << "no wall at x = " << x;
+  }
+}
+
+TEST_P(LevelScene, StructuresStandStillUntilHit) {
+  auto items = props();
+  ASSERT_GE(items.size(), 3u);
+  struct Pose {
+    Vec2 position;
+    float rotation;
+  };
+  std::map<GameObject*, Pose> before;
+  for (GameObject* o : items) {
+    before[o] = {o->transform().position(), o->transform().rotation()};
+    Rigidbody2D* body = o->getComponent<Rigidbody2D>();
+    ASSERT_NE(body, nullptr) << o->name();
+    EXPECT_TRUE(body->isDynamic()) << o->name() << " must be knocked over by the ninja";
+    if (GetParam().everythingInTheOpeningView) {
+      EXPECT_LT(std::fabs(o->transform().position().x), kViewHalfWidth - 0.5f) << o->name();
+    }
+  }
+  engine->runFrames(300);
+  for (GameObject* o : items) {
+    SCOPED_TRACE(o->name());
+    ASSERT_FALSE(o->isDestroyed());
+    EXPECT_LT(Vec2::distance(o->transform().position(), before[o].position), 0.03f);
+    EXPECT_LT(std::fabs(mathf::wrapAngle(o->transform().rotation() - before[o].rotation)), 1.0f);
+    Collider2D* shape = o->getComponent<Collider2D>();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_GT(shape->bounds().min.y, kGroundTop - 0.03f);
+  }
+}
+
+TEST_P(LevelScene, OutOfMapCatchesWhatFallsOut) {
+  PhysicsWorld& physics = engine->physics();
+  engine->runFrames(1);
+  std::vector<Collider2D*> found;
+  auto caught = [&](Vec2 p) {
+    physics.overlapPointAll(p, found, QueryTriggers::Include);
+    return hasTagged(found, "OutOfMap", true);
+  };
+  for (float x = -12; x <= levelEnd() + 3; x += 1) EXPECT_TRUE(caught({x, -14})) << "below, x = " << x;
+  for (float y : {-5.0f, 0.0f, 8.0f, 20.0f}) {
+    EXPECT_TRUE(caught({-14, y})) << "left of the level, y = " << y;
+    EXPECT_TRUE(caught({levelEnd() + 4, y})) << "right of the level, y = " << y;
+  }
+  // The playing field itself is clear, from the launch point to the last view.
+  for (Vec2 p : {Vec2{-5, -1.5f}, Vec2{0, 0}, Vec2{GetParam().cameraLimit, 3}, Vec2{levelEnd() - 1, kGroundTop + 0.5f}}) {
+    EXPECT_FALSE(caught(p)) << p.x << ", " << p.y;
+  }
+
+  // A body that drops past the right wall is reported once it reaches an area.
+  GameObject* ball = engine->createObject("Probe");
+  ball->transform().setPosition({levelEnd() + 3, 2});
+  ball->addComponent<Rigidbody2D>();
+  ball->addComponent<CircleCollider2D>()->setRadius(0.3f);
+  auto* probe = ball->addComponent<OutOfMapProbe>();
+  engine->runFrames(60);
+  EXPECT_GE(probe->entered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
+                         ::testing::Values(LevelCase{"Level 1", mapSize::small, 14, 300, true},
+                                           LevelCase{"Level 2", mapSize::small, 14, 400, false},
+                                           LevelCase{"Level 3", mapSize::medium, 25, 500, false}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           std::string name = info.param.scene;
+                           for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+                           return name;
+                         });
+
+// ------------------------------------------------------------------ decor
+
+TEST(LevelDecor, BackgroundCoversTheView) {
+  auto engine = testkit::makeHeadlessEngine();
+  GameObject* proto = engine->findTemplate("world1/Background");
+  ASSERT_NE(proto, nullptr);
+  auto* sprite = proto->getComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->sortingLayerName, "Background");
+  SpriteLibrary library(engine->assets());
+  const SpriteInfo* info = library.get(sprite->sprite);
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
+  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+}
+
+// The leaves as the level controller places them, at (10, 5.5).
+std::vector<ParticleEmitter::Particle> leavesAfter(int frames, std::uint64_t seed) {
+  testkit::HeadlessOptions options;
+  options.seed = seed;
+  auto engine = testkit::makeHeadlessEngine(options);
+  GameObject* proto = engine->findTemplate("world1/BambooLeaves");
+  if (!proto) return {};
+  GameObject* leaves = engine->instantiate(*proto, {10, 5.5f}, 0);
+  engine->runFrames(frames);
+  std::vector<ParticleEmitter::Particle> out;
+  for (auto* emitter : leaves->getComponentsInChildren<ParticleEmitter>()) {
+    out.insert(out.end(), emitter->particles().begin(), emitter->particles().end());
+  }
+  return out;
+}
+
+TEST(LevelDecor, LeavesDriftSlowlyOverEveryViewOfALevel) {
+  // Just after the start (no wait for the first leaves) and once settled.
+  for (int frames : {30, 60 * 40}) {
+    SCOPED_TRACE(frames);
+    auto leaves = leavesAfter(frames, 1);
+    // Views of a medium level: the start, a small level's limit, a medium one's.
+    for (float cameraX : {0.0f, 14.0f, 25.0f}) {
+      int inView = 0;
+      for (const auto& p : leaves) {
+        inView += std::fabs(p.position.x - cameraX) < kViewHalfWidth && std::fabs(p.position.y) < kViewHalfHeight;
+      }
+      EXPECT_GE(inView, 6) << "camera at x = " << cameraX;
+      EXPECT_LE(inView, 60) << "camera at x = " << cameraX;
+    }
+    for (const auto& p : leaves) EXPECT_LT(p.velocity.length(), 1.2f);
+  }
+}
+
+TEST(LevelDecor, LeavesFallTheSameWayEveryRun) {
+  auto a = leavesAfter(600, 7), b = leavesAfter(600, 7);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_FALSE(a.empty());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].position.x, b[i].position.x);
+    EXPECT_EQ(a[i].position.y, b[i].position.y);
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo

@@ -1,0 +1,97 @@
+// Trigger overlaps between every pair of body types, including the pairs
+// Box2D itself never reports (no dynamic body): the anchored ninja is a
+// kinematic trigger entering a launch station's static trigger area.
+#include "PhysicsTest.h"
+
+namespace tarvolo::test {
+namespace {
+
+using testkit::countOf;
+using testkit::journalOn;
+using testkit::makeBox;
+using testkit::withoutStays;
+
+enum class Kind { Dynamic, Kinematic, StaticBody, NoBody };
+
+std::optional<RigidbodyType2D> bodyOf(Kind k) {
+  switch (k) {
+    case Kind::Dynamic: return RigidbodyType2D::Dynamic;
+    case Kind::Kinematic: return RigidbodyType2D::Kinematic;
+    case Kind::StaticBody: return RigidbodyType2D::Static;
+    case Kind::NoBody: break;
+  }
+  return std::nullopt;
+}
+
+struct PairCase {
+  const char* name;
+  Kind mover, area;
+  bool moverTrigger, areaTrigger;
+  bool reported;
+};
+
+class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+// The mover slides through the area; the pair reports enter, a stay every
+// step of the overlap and one exit, on both objects.
+TEST_P(TriggerPairs, OverlapReportsEnterStaysAndExit) {
+  const PairCase& c = GetParam();
+  physics.setGravity({0, 0});
+  GameObject* area = makeBox(*engine, "Area", {0, 0}, {2, 2}, bodyOf(c.area), c.areaTrigger);
+  GameObject* mover = makeBox(*engine, "Mover", {-3, 0}, {0.5f, 0.5f}, bodyOf(c.mover), c.moverTrigger);
+  journalOn(*area, lines);
+  journalOn(*mover, lines);
+  // 6 units at 0.1 per step: moved in code, like a carried or placed body.
+  for (int i = 0; i < 60; ++i) {
+    mover->transform().translate({0.1f, 0});
+    steps(1);
+  }
+  if (!c.reported) {
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    return;
+  }
+  EXPECT_EQ(withoutStays(lines), (std::vector<std::string>{"Area:triggerEnter:Mover", "Mover:triggerEnter:Area", "Area:triggerExit:Mover",
+                                                           "Mover:triggerExit:Area"}));
+  // Overlapping while the mover's left edge is short of 1 and its right edge past -1.
+  EXPECT_GE(countOf(lines, "Area:triggerStay:Mover"), 20);
+  EXPECT_EQ(countOf(lines, "Area:triggerStay:Mover"), countOf(lines, "Mover:triggerStay:Area"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, TriggerPairs,
+    ::testing::Values(PairCase{"KinematicTriggerInStaticArea", Kind::Kinematic, Kind::NoBody, true, true, true},
+                      PairCase{"KinematicTriggerOverStaticSolid", Kind::Kinematic, Kind::NoBody, true, false, true},
+                      PairCase{"KinematicSolidInStaticArea", Kind::Kinematic, Kind::NoBody, false, true, true},
+                      PairCase{"KinematicInKinematicArea", Kind::Kinematic, Kind::Kinematic, false, true, true},
+                      PairCase{"KinematicInStaticBodyArea", Kind::Kinematic, Kind::StaticBody, true, true, true},
+                      PairCase{"DynamicInStaticArea", Kind::Dynamic, Kind::NoBody, false, true, true},
+                      PairCase{"DynamicTriggerOverKinematic", Kind::Dynamic, Kind::Kinematic, true, false, true},
+                      PairCase{"DynamicInDynamicArea", Kind::Dynamic, Kind::Dynamic, false, true, true},
+                      PairCase{"StaticBodyInStaticArea", Kind::StaticBody, Kind::NoBody, true, true, false},
+                      PairCase{"StaticInStaticArea", Kind::NoBody, Kind::NoBody, false, true, false},
+                      PairCase{"KinematicSolidOverStaticSolid", Kind::Kinematic, Kind::NoBody, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, KinematicMovedByVelocityEntersAndLeavesStaticArea) {
+  GameObject* station = makeBox(*engine, "Station", {0, 0}, {2, 2}, std::nullopt, true);
+  GameObject* ninja = makeBox(*engine, "Ninja", {-3, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic, true);
+  journalOn(*station, lines);
+  rb(ninja)->setVelocity({5, 0});
+  steps(60);
+  EXPECT_EQ(withoutStays(lines), (std::vector<std::string>{"Station:triggerEnter:Ninja", "Station:triggerExit:Ninja"}));
+}
+
+TEST_F(PhysicsTest, ResizedKinematicTriggerStaysInsideWithoutExit) {
+  GameObject* station = makeBox(*engine, "Station", {0, 0}, {3, 3}, std::nullopt, true);
+  GameObject* ninja = makeBox(*engine, "Ninja", {0, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic, true);
+  journalOn(*station, lines);
+  steps(2);
+  for (int i = 0; i < 10; ++i) {
+    ninja->getComponent<BoxCollider2D>()->setSize({0.5f, i % 2 ? 1.4f : 0.8f});
+    steps(1);
+  }
+  EXPECT_EQ(withoutStays(lines), (std::vector<std::string>{"Station:triggerEnter:Ninja"}));
+}
+
+}  // namespace
+}  // namespace tarvolo::test

@@ -1,0 +1,126 @@
+// Sharing: the desktop confirmation step and the scripted results.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/services/share/ConfirmedShare.h"
+#include "platform/services/share/ScriptedShare.h"
+
+namespace tarvolo {
+namespace {
+
+struct FakeShareOverlay : SharePresenter {
+  void showShareConfirmation(const ShareLink& l, std::function<void(bool)> answerFn) override {
+    link = l;
+    answer = std::move(answerFn);
+  }
+  void hideShareConfirmation() override { ++hides; }
+  std::optional<ShareLink> link;
+  std::function<void(bool)> answer;
+  int hides = 0;
+};
+
+const ShareLink kLink{"https://example.com/tarvolo", "Tarvolo!", "Download Tarvolo Free on Google Play!",
+                      "https://example.com/promo.png"};
+
+class ConfirmedShareTest : public ::testing::Test {
+ protected:
+  void loggedIn() {
+    share.initialise();
+    share.setPresenter(&overlay);
+    share.logIn({}, [this](const LoginResult& r) { login = r; });
+    share.frame(0.016);
+  }
+  ConfirmedShare share;
+  FakeShareOverlay overlay;
+  std::optional<LoginResult> login;
+  std::vector<ShareResult> results;
+  ShareCallback record() {
+    return [this](const ShareResult& r) { results.push_back(r); };
+  }
+};
+
+TEST_F(ConfirmedShareTest, ConfirmingSharesWithoutPostId) {
+  loggedIn();
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(login->loggedIn);
+  share.shareLink(kLink, record());
+  ASSERT_TRUE(overlay.link);
+  EXPECT_EQ(overlay.link->description, "Download Tarvolo Free on Google Play!");
+  overlay.answer(true);
+  EXPECT_TRUE(results.empty());  // delivered by the next frame
+  share.frame(0.016);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].cancelled);
+  EXPECT_TRUE(results[0].error.empty());
+  EXPECT_TRUE(results[0].postId.empty());
+  EXPECT_EQ(overlay.hides, 1);
+}
+
+TEST_F(ConfirmedShareTest, CancellingReportsCancelled) {
+  loggedIn();
+  share.shareLink(kLink, record());
+  overlay.answer(false);
+  overlay.answer(true);  // a second press after it closed does nothing
+  share.frame(0.016);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].cancelled);
+}
+
+TEST_F(ConfirmedShareTest, RefusalsComeBackAsErrors) {
+  share.logIn({}, [this](const LoginResult& r) { login = r; });
+  share.shareLink(kLink, record());  // not initialised
+  share.frame(0.016);
+  ASSERT_TRUE(login);
+  EXPECT_FALSE(login->loggedIn);
+  EXPECT_FALSE(login->error.empty());
+
+  share.initialise();
+  share.logIn({}, nullptr);
+  share.frame(0.016);
+  share.shareLink(kLink, record());  // no overlay to confirm with
+  share.setPresenter(&overlay);
+  share.shareLink(kLink, record());
+  share.setPresenter(nullptr);  // overlay gone while it asked
+  share.frame(0.016);
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& r : results) {
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_FALSE(r.cancelled);
+  }
+  EXPECT_EQ(results[1].error, "no share dialog on this device");
+}
+
+TEST(ScriptedShareTest, QueuedResultsAndRecordedRequests) {
+  ScriptedShare share;
+  share.initialise();
+  EXPECT_TRUE(share.isInitialised());
+  share.queueLogin({false, true, ""});
+  std::vector<LoginResult> logins;
+  share.logIn({"public_profile"}, [&](const LoginResult& r) { logins.push_back(r); });
+  share.logIn({}, [&](const LoginResult& r) { logins.push_back(r); });
+  EXPECT_TRUE(logins.empty());
+  share.frame(0.016);
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_TRUE(logins[0].cancelled);
+  EXPECT_TRUE(logins[1].loggedIn);
+  EXPECT_TRUE(share.isLoggedIn());
+  EXPECT_EQ(share.loginRequests()[0], std::vector<std::string>{"public_profile"});
+
+  ShareResult withPost;
+  withPost.postId = "123_456";
+  share.queueShare(withPost);
+  std::vector<ShareResult> shares;
+  share.shareLink(kLink, [&](const ShareResult& r) { shares.push_back(r); });
+  share.shareLink(kLink, [&](const ShareResult& r) { shares.push_back(r); });
+  share.deliverPending();
+  ASSERT_EQ(shares.size(), 2u);
+  EXPECT_EQ(shares[0].postId, "123_456");
+  EXPECT_TRUE(shares[1].postId.empty());
+  EXPECT_FALSE(shares[1].cancelled);
+  EXPECT_EQ(share.shared().size(), 2u);
+  EXPECT_EQ(share.shared()[0].title, "Tarvolo!");
+}
+
+}  // namespace
+}  // namespace tarvolo
