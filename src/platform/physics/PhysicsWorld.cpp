@@ -450,7 +450,7 @@ void PhysicsWorld::jointEnabled(HingeJoint2D& j) {
   j.world_ = this;
   j.wanted_ = true;
   makeJoint(j);
-  if (!j.joint_) pendingJoints_.emplace_back(&j);
+  if (!j.joint_) jointGoodbye(j);  // waits for its bodies
 }
 
 void PhysicsWorld::jointDisabled(HingeJoint2D& j) {
