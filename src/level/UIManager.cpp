@@ -79,22 +79,14 @@ void UIManager::initializeLevelIntroScreen() {
     if (Text* label = holder->getComponentInChildren<Text>(true)) label->setText(text);
     holder->setActive(true);
   };
+  const std::string head = mission + " " + level + ngp + "<br>";
   switch (map->levelGameMode) {
-    case gameMode::MonsterDefeat:
-      write(DefeatEnemies, mission + " " + level + ngp + "<br>" + translate("Defeat The Enemies!") + "<br>");
-      break;
-    case gameMode::GetTheRings:
-      write(GetTheRings, mission + " " + level + ngp + "<br>" + translate("Get The Rings!") + "<br>");
-      break;
-    case gameMode::ReachTheDistance:
-      write(ReachTheDistance_, mission + " " + level + ngp + "<br>" + translate("Reach The Goal!") + "<br>");
-      break;
-    case gameMode::GetTheOrb:
-      write(GetTheOrb, mission + " " + level + ngp + "<br>" + translate("Get The Scroll!") + "<br>");
-      break;
+    case gameMode::MonsterDefeat: write(DefeatEnemies, head + translate("Defeat The Enemies!") + "<br>"); break;
+    case gameMode::GetTheRings: write(GetTheRings, head + translate("Get The Rings!") + "<br>"); break;
+    case gameMode::ReachTheDistance: write(ReachTheDistance_, head + translate("Reach The Goal!") + "<br>"); break;
+    case gameMode::GetTheOrb: write(GetTheOrb, head + translate("Get The Scroll!") + "<br>"); break;
     case gameMode::GetTheScore:
-      write(ReachTheScoreObj, mission + " " + level + ngp + "<br>" + translate("Get The Score!") + "<br><color=#FFBB00> " +
-                                  std::to_string(map->scoreToReach) + "</color>");
+      write(ReachTheScoreObj, head + translate("Get The Score!") + "<br><color=#FFBB00> " + std::to_string(map->scoreToReach) + "</color>");
       break;
   }
 }

@@ -24,7 +24,7 @@ struct ControllerFixture : ::testing::Test {
     if (withDots) {
       GameObject* dots = engine->createObject("Dots");
       gc->dotsParent = dots;
-      gc->trajectoryPointPrefeb = engine->findTemplate("TrajectoryDot");
+      gc->trajectoryPointPrefeb = engine->findTemplate("ninja/TrajectoryDot");
     }
     engine->runFrames(3);  // start, then the level scene opens
   }
@@ -90,7 +90,7 @@ TEST_F(ControllerFixture, ObjectiveCounterWinsOnceAndThenOnlyCounts) {
 TEST_F(ControllerFixture, DotPoolShrinksAlongTheArc) {
   open(1, 2, true);
   ASSERT_EQ(gc->trajectoryPoints.size(), 30u);
-  const float base = engine->findTemplate("TrajectoryDot")->transform().localScale().x;
+  const float base = engine->findTemplate("ninja/TrajectoryDot")->transform().localScale().x;
   EXPECT_FLOAT_EQ(gc->trajectoryPoints[0]->transform().localScale().x, base);
   EXPECT_FLOAT_EQ(gc->trajectoryPoints[10]->transform().localScale().x, base * (1 - 10 / 30.0f));
   EXPECT_FLOAT_EQ(gc->trajectoryPoints[29]->transform().localScale().x, 0) << "the last dot is 1/30 of the size: hidden";

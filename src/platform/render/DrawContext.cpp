@@ -71,7 +71,11 @@ void DrawContext::quad(const SortKey& key, const SpriteInfo* sprite, const QuadC
     int b = list_.vertex(s[1], color, {uvMax.x, uvMax.y});
     int c = list_.vertex(s[2], color, {uvMax.x, uvMin.y});
     int d = list_.vertex(s[3], color, {uvMin.x, uvMin.y});
-    list_.quad(a, b, c, d);
+    if (sprite) {
+      list_.texturedQuad(a, b, c, d);
+    } else {
+      list_.quad(a, b, c, d);
+    }
     return;
   }
   // One sub-quad per repeat of the texture, each with UVs inside 0..1.
@@ -90,7 +94,7 @@ void DrawContext::quad(const SortKey& key, const SpriteInfo* sprite, const QuadC
       int b = list_.vertex(corner(fx1, fy0), color, {wrapU(u1), wrapV(v0)});
       int c = list_.vertex(corner(fx1, fy1), color, {wrapU(u1), wrapV(v1)});
       int d = list_.vertex(corner(fx0, fy1), color, {wrapU(u0), wrapV(v1)});
-      list_.quad(a, b, c, d);
+      list_.texturedQuad(a, b, c, d);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvolo {
 
@@ -38,6 +39,22 @@ void DrawList::triangle(int a, int b, int c) {
   indices.push_back(b);
   indices.push_back(c);
   if (!items.empty() && items.back().kind == DrawItem::Kind::Mesh) items.back().indexCount += 3;
+}
+
+void DrawList::texturedQuad(int a, int b, int c, int d) {
+  const int corners[4] = {a, b, c, d};
+  int k = 0;
+  float nearest = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 uv = vertices[static_cast<size_t>(corners[i])].uv;
+    const float distance = std::fabs(uv.x) + std::fabs(uv.y);
+    if (i == 0 || distance < nearest) {
+      nearest = distance;
+      k = i;
+    }
+  }
+  triangle(corners[(k + 1) % 4], corners[(k + 2) % 4], corners[k]);
+  triangle(corners[(k + 2) % 4], corners[(k + 3) % 4], corners[k]);
 }
 
 void DrawList::text(const SortKey& key, const Component* source, TextDraw draw) {

@@ -93,6 +93,11 @@ class DrawList {
     triangle(a, b, c);
     triangle(a, c, d);
   }
+  // A textured quad split along the diagonal through its corner nearest the
+  // texture origin, which comes last in both triangles. SDL's software
+  // rasteriser measures texture coordinates from a triangle's last corner in
+  // 32 bits; from the origin it stays exact at any size (SoftwareTriangleFit.h).
+  void texturedQuad(int a, int b, int c, int d);
   void text(const SortKey& key, const Component* source, TextDraw draw);
 
   // Sorts items by key (stable).

@@ -56,6 +56,7 @@ bool SdlRenderer::start(bool window, int logicalW, int logicalH) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
+  softwareRaster_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   log::info("Renderer: {} ({}x{} logical, {})", info.name ? info.name : "?", logicalW, logicalH, window ? "window" : "offscreen");
   textures_ = std::make_unique<SdlTextures>(renderer_);
   updateMapping();
@@ -174,12 +175,12 @@ void SdlRenderer::execute(const DrawList& list, float rasterScale) {
            list.items[j].blend == item.blend) {
       ++j;
     }
-    drawMeshes(list, i, j);
+    drawMeshes(list, i, j, rasterScale);
     i = j;
   }
 }
 
-void SdlRenderer::drawMeshes(const DrawList& list, size_t first, size_t last) {
+void SdlRenderer::drawMeshes(const DrawList& list, size_t first, size_t last, float pixelScale) {
   const DrawItem& head = list.items[first];
   SDL_Texture* texture = nullptr;
   if (head.sprite != kNoSprite) {
@@ -191,13 +192,26 @@ void SdlRenderer::drawMeshes(const DrawList& list, size_t first, size_t last) {
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(head.blend));
   }
   batch_.clear();
+  batchItemEnds_.clear();
   for (size_t k = first; k < last; ++k) {
     const DrawItem& it = list.items[k];
     batch_.insert(batch_.end(), list.indices.begin() + it.firstIndex, list.indices.begin() + it.firstIndex + it.indexCount);
+    batchItemEnds_.push_back(batch_.size());
   }
   if (batch_.empty() || list.vertices.empty()) return;
-  const DrawVertex& v0 = list.vertices.front();
   const int stride = static_cast<int>(sizeof(DrawVertex));
+  if (texture && softwareRaster_) {
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    if (softwareFit_.fit(list.vertices, batch_, batchItemEnds_, texW, texH, pixelScale)) {
+      const auto& split = softwareFit_.vertices();
+      const DrawVertex& s0 = split.front();
+      SDL_RenderGeometryRaw(renderer_, texture, &s0.position.x, stride, &s0.color, stride, &s0.uv.x, stride,
+                            static_cast<int>(split.size()), nullptr, 0, 0);
+      return;
+    }
+  }
+  const DrawVertex& v0 = list.vertices.front();
   SDL_RenderGeometryRaw(renderer_, texture, &v0.position.x, stride, &v0.color, stride, &v0.uv.x, stride,
                         static_cast<int>(list.vertices.size()), batch_.data(), static_cast<int>(batch_.size()), sizeof(int));
 }

@@ -11,6 +11,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftwareTriangleFit.h"
 #include "platform/render/WindowMapping.h"
 
 namespace tarvolo {
@@ -38,9 +39,10 @@ class SdlRenderer final : public Renderer {
  private:
   void updateMapping();
   void execute(const DrawList& list, float rasterScale);
-  void drawMeshes(const DrawList& list, size_t first, size_t last);
+  void drawMeshes(const DrawList& list, size_t first, size_t last, float pixelScale);
 
   bool windowed_ = false;
+  bool softwareRaster_ = false;  // SDL's software renderer: triangles are fitted to it
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -53,6 +55,8 @@ class SdlRenderer final : public Renderer {
   Engine* engine_ = nullptr;
   DrawList list_;
   std::vector<int> batch_;
+  std::vector<size_t> batchItemEnds_;
+  SoftwareTriangleFit softwareFit_;
   bool drewFrame_ = false;
 };
 
