@@ -117,5 +117,18 @@ TEST_F(ControllerFixture, AMissingLevelOrMapLeavesTheLevelIdle) {
   EXPECT_EQ(gc->ninjasUsed, 1);
 }
 
+TEST(LevelWithoutMap, IsLoggedAndLeftIdle) {
+  std::string here = __FILE__;
+  auto engine = testkit::makeHeadlessEngine({.seed = 1, .assetRoot = here.substr(0, here.rfind("/level/")) + "/assets"});
+  engine->prefs().setInt(keys::CurrentLvl, 5);
+  log::LogCapture logs;
+  auto* gc = engine->createObject("GameController")->addComponent<GameController>();
+  engine->runFrames(10);
+  EXPECT_NE(engine->find("NotTheMap"), nullptr) << "the level scene itself opened";
+  EXPECT_FALSE(gc->levelReady());
+  EXPECT_TRUE(logs.contains("Level scene 'Level 5' has no object tagged \"Map\"; the level stays idle"));
+  engine->runFrames(60);  // and nothing falls over later
+}
+
 }  // namespace
 }  // namespace tarvolo
