@@ -10,7 +10,8 @@ namespace {
 // Below 2^31, with room for the rasteriser rounding corners to whole pixels
 // and texels.
 constexpr double kProductLimit = 1.5e9;
-// Each level splits a triangle in four; six levels is 4096 pieces.
+// Each level splits a triangle in four; six levels is 4096 pieces, past any
+// sprite the game draws (a larger one is drawn as it is).
 constexpr int kMaxLevels = 6;
 
 // The texel coordinate that counts for a corner: the larger of its two.
@@ -102,7 +103,7 @@ void SoftwareTriangleFit::emit(const DrawVertex& a, const DrawVertex& b, const D
   emit(a, ab, ca, levels - 1);
   emit(ab, b, bc, levels - 1);
   emit(ca, bc, c, levels - 1);
-  // emit(ab, bc, ca, levels - 1);
+  emit(ab, bc, ca, levels - 1);
 }
 
 }  // namespace tarvolo

@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftwareTriangleFit.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "testkit/RenderTestkit.h"
@@ -167,15 +169,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"uiImageOverTheScreen", true, {0, 0}, 0, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScratchUi, Shot) {
-  auto engine = testkit::makeOffscreenEngine();
-  testkit::addCamera(*engine);
-  GameObject* canvas = testkit::addCanvas(*engine);
-  GameObject* o = testkit::addUiRect(*engine, *canvas, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  o->addComponent<Image>()->sprite = std::getenv("SPR");
-  o->transform().setRotation(std::getenv("ROT") ? std::strtof(std::getenv("ROT"), nullptr) : 0.f);
-  engine->runFrames(1);
-  engine->renderer().saveScreenshot("/tmp/renderfix/ui.png");
+// Windows without a GPU use the same rasteriser at their own pixel scale.
+TEST(SoftwareTriangleFit, KeepsEveryTriangleInTheRasterisersRangeAtAnyScale) {
+  auto corner = [](Vec2 p, Vec2 uv) {
+    DrawVertex v;
+    v.position = p;
+    v.uv = uv;
+    return v;
+  };
+  const std::vector<DrawVertex> quad = {corner({0, 720}, {0, 1}), corner({1280, 720}, {1, 1}), corner({1280, 0}, {1, 0}),
+                                        corner({0, 0}, {0, 0})};
+  auto doubledArea = [](const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    return static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+           static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x);
+  };
+  constexpr int kTex = 2048;
+  for (float scale : {1.0f, 2.0f, 3.0f}) {
+    SCOPED_TRACE(scale);
+    // Split through the origin corner, a full-screen quad never needs more.
+    std::vector<int> throughOrigin = {1, 2, 3, 2, 0, 3};
+    SoftwareTriangleFit fit;
+    EXPECT_FALSE(fit.fit(quad, throughOrigin, {6}, kTex, kTex, scale));
+
+    // Split through the other diagonal it is cut up, within range, covering
+    // the same area with the same winding.
+    std::vector<int> otherDiagonal = {0, 1, 2, 0, 2, 3};
+    ASSERT_TRUE(fit.fit(quad, otherDiagonal, {6}, kTex, kTex, scale));
+    const auto& out = fit.vertices();
+    ASSERT_EQ(out.size() % 3, 0u);
+    const double original = doubledArea(quad[0], quad[1], quad[2]) + doubledArea(quad[0], quad[2], quad[3]);
+    double total = 0;
+    double worst = 0;
+    for (size_t i = 0; i < out.size(); i += 3) {
+      const double area = doubledArea(out[i], out[i + 1], out[i + 2]);
+      EXPECT_GT(area * original, 0);
+      total += area;
+      const DrawVertex& last = out[i + 2];
+      const double texel = std::max(std::fabs(last.uv.x), std::fabs(last.uv.y)) * kTex;
+      worst = std::max(worst, texel * std::fabs(area) * 4 * scale * scale);
+    }
+    EXPECT_NEAR(total, original, 1e-6 * std::fabs(original));
+    EXPECT_LT(worst, 2147483648.0);
+  }
 }
 
 }  // namespace
