@@ -123,7 +123,6 @@ void Skull::update() {
 }
 
 bool Skull::introPanComplete() {
-  if (!introCamera) findCollaborators();
   if (LevelIntroCamera* intro = introCamera.get()) return intro->openingCameraPanComplete;
   // No intro camera in this scene: there is no pan to wait for.
   if (!missingIntroCameraLogged_) log::info("Skull: no LevelIntroCamera on the main camera; input is live at once");

@@ -12,6 +12,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "testkit/RenderTestkit.h"
 
 namespace tarvolo {
 namespace {
@@ -153,6 +154,41 @@ TEST_F(RestFixture, AHeldNinjaIsNeverUsedUpAndItsClockStaysAsItWas) {
   EXPECT_FALSE(ninja->isAlive) << "let go, the clock runs on from where it stood";
 }
 
+// SDL refuses a whole geometry call when any vertex has a UV outside 0..1,
+// and the renderer passes every vertex of the frame: a radial fill whose rim
+// rounded a hair outside once blanked every sprite while the clock showed
+// (this flick, with the level's usual view of 10 units high, found it).
+TEST(NinjaRestClock, TheFillingClockDrawsWithinTheRenderersLimits) {
+  testkit::NinjaWorldOptions options;
+  options.orthographicSize = 5;
+  testkit::NinjaWorld w = testkit::makeNinjaWorld(options);
+  ASSERT_NE(w.ninja, nullptr);
+  Skull& ninja = *w.ninja;
+  testkit::Pointer(*w.engine).drag(ninja.center, ninja.center + Vec2{-1.3f, -0.9f}, 12);
+  ASSERT_TRUE(ninja.isBallThrown);
+  int clockFrames = 0;
+  for (int frame = 0; frame < 600 && ninja.isAlive; ++frame) {
+    w.step();
+    const bool clockShown = ninja.clockImage->gameObject().activeSelf();
+    if (!clockShown || frame % 8 != 0) continue;  // building a frame is slow; the rim stays put while it rests
+    const DrawList list = testkit::buildFrame(*w.engine);
+    bool clockDrawn = false;
+    for (const DrawItem& item : list.items) {
+      if (item.kind != DrawItem::Kind::Mesh) continue;
+      clockDrawn = clockDrawn || (item.source && item.source == ninja.clockImage.get());
+      for (std::uint32_t k = item.firstIndex; k < item.firstIndex + item.indexCount; ++k) {
+        const Vec2 uv = list.vertices.at(static_cast<size_t>(list.indices.at(k))).uv;
+        ASSERT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1)
+            << (item.source ? item.source->gameObject().name() : std::string("?")) << " uv (" << uv.x << ", " << uv.y << ") at fill "
+            << ninja.clockImage->fillAmount;
+      }
+    }
+    if (clockDrawn) ++clockFrames;
+  }
+  EXPECT_FALSE(ninja.isAlive);
+  EXPECT_GT(clockFrames, 8) << "the clock is drawn while it fills";
+}
+
 TEST_F(RestFixture, MovingAgainResetsTheClock) {
   dropAndWaitForRest();
   w.stepSeconds(0.6f);
@@ -227,6 +263,7 @@ TEST_P(CameraFollow, TheCameraHeadsForItsTargetWithinTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Ninja, CameraFollow,
     ::testing::Values(CameraCase{"AnchoredAtItsStation", {3, -2}, false, 4.5f, 0, 4.5f},
+                      CameraCase{"AnchoredAtAStationPastTheLimit", {16, -2}, false, 18, 0, 14},
                       CameraCase{"AnchoredWithoutStationFramesItsAnchor", {3, -2}, false, 0, 0, 3},
                       CameraCase{"AnchoredLeftOfZero", {-5, -2}, true, 0, 0, 0},
                       CameraCase{"FlyingInsideTheLevel", {-5, -2}, true, 0, 9, 9},

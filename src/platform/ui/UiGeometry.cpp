@@ -11,7 +11,9 @@ namespace {
 Vec2 uvAt(const UiRect& r, Vec2 p) {
   float u = r.width != 0 ? (p.x - r.x) / r.width : 0;
   float v = r.height != 0 ? 1.0f - (p.y - r.y) / r.height : 0;
-  return {u, v};
+  // A point on the edge (the radial fill's rim) can land a rounding step
+  // outside; SDL refuses a geometry call with any UV outside 0..1.
+  return {mathf::clamp01(u), mathf::clamp01(v)};
 }
 
 // Where a ray from the centre at `radians` leaves the rectangle.
