@@ -1,5 +1,7 @@
 #include "ninja/Skull.h"
 
+#include "platform/physics/Collision.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -233,6 +235,20 @@ void Skull::cancelAim() {
   ResetLineRenderer();
 }
 
+void Skull::onCollisionEnter2D(const Collision2D& collision) {
+  if (!isAlive) return;
+  // Landing on ground: dust at the contact, turned by the contact normal's x,
+  // then standing. The other contact rules join this handler with the level's
+  // breakables, hazards and movers.
+  if (collision.gameObject().compareTag("Ground")) {
+    if (landingDust && collision.contactCount() > 0) {
+      const ContactPoint2D c = collision.contact(0);
+      engine().instantiate(*landingDust, c.point, c.normal.x);
+    }
+    setAnimState("STAND");
+  }
+}
+
 void Skull::throwBall() {
   transform().setParent(nullptr, true);
   if (ShootStation* station = ourCurrentStation.get()) station->hasShot = true;
@@ -240,7 +256,9 @@ void Skull::throwBall() {
   if (rigid2D) rigid2D->setBodyType(RigidbodyType2D::Dynamic);
   if (circleCol2D) circleCol2D->setIsTrigger(false);
   // Rotation stays frozen from ResetPosition; only level objects free it.
-  if (rigid2D) rigid2D->addImpulse(GetForceFrom(tempPos, center));
+  const Vec2 force = GetForceFrom(tempPos, center);
+  if (rigid2D) rigid2D->addImpulse(force);
+  log::info("Ninja launched with force ({:.3f}, {:.3f}) at {:.1f} degrees", force.x, force.y, angle);
 
   if (catapultLineFront) catapultLineFront->setEnabled(false);
   if (catapultLineBack) catapultLineBack->setEnabled(false);
@@ -337,6 +355,7 @@ void Skull::setAnimState(const std::string& state) {
     if (SoundManager* s = soundManager.get()) s->OnAction();
     ninjaSfxCooldownTimer = 0.5f;
   }
+  if (state != animState) log::info("Ninja state {} -> {}", animState, state);
   animState = state;
   // Standing while still sliding right shows the sliding pose; animState
   // keeps the request, and the next sliding check switches it.

@@ -119,6 +119,8 @@ class Skull : public Component {
   void awake() override;
   void start() override;
   void update() override;
+  // The ninja's contact handler; so far it lands on ground.
+  void onCollisionEnter2D(const Collision2D& collision) override;
 
   // Animation state machine (also resizes the collider).
   void setAnimState(const std::string& state);
