@@ -9,6 +9,7 @@
 #include "app/RunSummary.h"
 #include "app/ScriptedShots.h"
 #include "app/Version.h"
+#include "frontend/PlatformOverlays.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -83,6 +84,10 @@ int runGame(const GameOptions& options) {
     return 3;
   }
   Engine engine(std::move(config));
+  if (!options.headless) {
+    // The desktop services draw their house advert and share confirmation here.
+    engine.createObject("PlatformOverlays")->addComponent<PlatformOverlays>();
+  }
   engine.input().setScript(std::move(script));
 
   std::string scene = options.scene;
