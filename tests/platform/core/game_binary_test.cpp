@@ -90,6 +90,32 @@ TEST_F(GameBinary, BadInvocationsFailWithAClearMessage) {
   }
 }
 
+TEST_F(GameBinary, ALevelPlaysAScriptedLaunchTheSameWayEveryRun) {
+  auto play = [&](const std::string& prefs) {
+    RunResult r = runGame("--headless --level 1 --frames 520 --shot=-2.5,-1.2@60 --prefs " + dir.file(prefs) +
+                          " --log " + dir.file("level.log"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("Ninja launched with force"), std::string::npos) << r.out;
+    return lastJsonLine(r.out);
+  };
+  nlohmann::json a = play("a.sqlite"), b = play("b.sqlite");
+  ASSERT_TRUE(a.is_object());
+  EXPECT_EQ(a["scene"], "Main");
+  EXPECT_EQ(a["level"], 1);
+  EXPECT_EQ(a["world"], 1);
+  EXPECT_EQ(a["gameOver"], false);
+  EXPECT_EQ(a["lifeTotal"], 5);
+  EXPECT_EQ(a["isAlive"], true);
+  EXPECT_GT(a["x"].get<double>(), -3.0) << "the ninja left the launch point to the right";
+  EXPECT_EQ(a["x"], b["x"]);
+  EXPECT_EQ(a["y"], b["y"]);
+  EXPECT_EQ(a["animState"], b["animState"]);
+
+  RunResult bad = runGame("--headless --level 1 --frames 5 --shot=2.5,x@60 --prefs " + dir.file("c.sqlite"));
+  EXPECT_NE(bad.exitCode, 0);
+  EXPECT_NE(bad.out.find("bad --shot"), std::string::npos) << bad.out;
+}
+
 TEST(ScriptedInput, ParsesLinesAndRejectsBadOnes) {
   std::vector<ScriptedPointerEvent> events;
   std::string error;
