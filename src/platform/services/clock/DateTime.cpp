@@ -105,7 +105,7 @@ std::string DateTime::toIso8601() const {
 
 DateTimeParse DateTime::parseIso8601(std::string_view text) {
   size_t p = 0;
-  int y, mo, d, h, mi, s = 0;
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   if (!readDigits(text, p, 4, y) || !expect(text, p, '-') || !readDigits(text, p, 2, mo) || !expect(text, p, '-') ||
       !readDigits(text, p, 2, d)) {
     return fail(text, "expected a date YYYY-MM-DD");
