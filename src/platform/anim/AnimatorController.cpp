@@ -206,7 +206,7 @@ bool readCurve(Parser& p, const Json& j, Curve& c) {
     if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return p.fail("key " + std::to_string(i + 1) + " must be [time, value]");
     float t = k[0].get<float>();
     if (t < 0 || (!c.times.empty() && t < c.times.back())) return p.fail("key times must be >= 0 and in order");
-    ValueKind kind;
+    ValueKind kind = ValueKind::Number;
     size_t n = 0;
     if (!readValueKind(p, k[1], kind, n)) return false;
     if (i == 0) {

@@ -170,9 +170,15 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy {
             return true;
           }
         }
-        std::string known;
-        for (size_t i = 0; i < names.size(); ++i) known += (i ? ", " : "") + names[i];
-        return ctx.fail("'" + j.get<std::string>() + "' is not one of " + known);
+        // Built by appending: GCC 12 misreads "'" + string as an overlapping copy.
+        std::string message(1, '\'');
+        message += j.get<std::string>();
+        message += "' is not one of ";
+        for (size_t i = 0; i < names.size(); ++i) {
+          if (i) message += ", ";
+          message += names[i];
+        }
+        return ctx.fail(message);
       }
     }
     return ctx.fail("expected an enum value");
