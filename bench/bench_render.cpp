@@ -268,6 +268,8 @@ BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Keeps each benchmark's mean time per frame.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // No colour codes: the closing ratio line must read cleanly in a pipe.
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   std::map<std::string, double> seconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& r : runs) {
