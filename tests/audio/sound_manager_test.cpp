@@ -52,6 +52,26 @@ TEST_F(SoundFixture, EffectsPlayTheirListedClips) {
   EXPECT_TRUE(played().size() == 1) << "throwPlayer has no sound of its own";
 }
 
+TEST_F(SoundFixture, TheTemplateListsFollowTheSoundBankOrder) {
+  auto names = [](const std::vector<AudioClipRef>& clips) {
+    std::vector<std::string> out;
+    for (const auto& c : clips) out.push_back(c.name);
+    return out;
+  };
+  ClipLibrary& library = engine->audio().clips();
+  const std::pair<const char*, const std::vector<AudioClipRef>*> lists[] = {
+      {"SoundManager.audioList", &sound->audioList},
+      {"SoundManager.phraseList", &sound->phraseList},
+      {"SoundManager.musicList", &sound->musicList},
+      {"SoundManager.coinSoundList", &sound->coinSoundList},
+  };
+  for (const auto& [name, clips] : lists) {
+    const auto* bank = library.list(name);
+    ASSERT_NE(bank, nullptr) << name;
+    EXPECT_EQ(names(*clips), *bank) << name;
+  }
+}
+
 TEST_F(SoundFixture, RandomChoicesIncludeSilence) {
   audio.clearEvents();
   const int calls = 3000;
