@@ -240,26 +240,27 @@ void SoundManagerLvSelect::start() { TurnOffSound(); }
 void SoundManagerLvSelect::SoundCheck() { TurnOffSound(); }
 void SoundManagerLvSelect::TurnOffSound() { applySwitch(soundEffect.get(), prefs().getInt(keys::SoundOnOff)); }
 
-void SoundManagerLvSelect::playNow(int index, float volume) {
-  if (!soundEffect) return;
+const AudioClipRef* SoundManagerLvSelect::clipAt(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= audioList.size()) {
     log::warn("Level select sounds: audioList has no element {} (it holds {}); nothing played", index, audioList.size());
-    return;
+    return nullptr;
   }
-  if (!audioList[static_cast<size_t>(index)].empty()) soundEffect->playOneShot(audioList[static_cast<size_t>(index)].name, volume);
+  const AudioClipRef& clip = audioList[static_cast<size_t>(index)];
+  return clip.empty() ? nullptr : &clip;
+}
+
+void SoundManagerLvSelect::playNow(int index, float volume) {
+  const AudioClipRef* clip = clipAt(index);
+  if (clip && soundEffect) soundEffect->playOneShot(clip->name, volume);
 }
 
 void SoundManagerLvSelect::playDelayed(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= audioList.size()) {
-    log::warn("Level select sounds: audioList has no element {} (it holds {}); nothing played", index, audioList.size());
-    return;
-  }
-  startRoutine(waitAndPlayVictoryPhrase(audioList[static_cast<size_t>(index)].name));
+  if (const AudioClipRef* clip = clipAt(index)) startRoutine(waitAndPlayVictoryPhrase(clip->name));
 }
 
 Routine SoundManagerLvSelect::waitAndPlayVictoryPhrase(std::string clip) {
   co_await wait(0.15f);
-  if (soundEffect && !clip.empty()) soundEffect->playOneShot(clip, 0.7f);
+  if (soundEffect) soundEffect->playOneShot(clip, 0.7f);
 }
 
 void SoundManagerLvSelect::NinjaPoofIntoLevel() { playNow(0, 1); }

@@ -109,6 +109,8 @@ class SoundManagerLvSelect : public Component {
   static void reflect(TypeBuilder<SoundManagerLvSelect>& t);
 
  private:
+  // Element `index` of audioList; null (logged when out of range) for none.
+  const AudioClipRef* clipAt(int index) const;
   void playNow(int index, float volume);
   void playDelayed(int index);
   Routine waitAndPlayVictoryPhrase(std::string clip);

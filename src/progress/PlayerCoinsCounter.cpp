@@ -1,4 +1,5 @@
 #include "progress/PlayerCoinsCounter.h"
+#include <fmt/format.h>
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Registry.h"
@@ -30,7 +31,7 @@ void PlayerCoinsCounter::DEBUGaddPlayersCoins() { change(150); }
 void PlayerCoinsCounter::DEBUGsubPlayersCoins() { change(-5); }
 
 void PlayerCoinsCounter::updateCoinsUI() {
-  if (Text* label = playerCoinsTxt.get()) label->setText("x" + std::to_string(playersCoins));
+  if (Text* label = playerCoinsTxt.get()) label->setText(fmt::format("x{}", playersCoins));
 }
 
 void PlayerCoinsCounter::reflect(TypeBuilder<PlayerCoinsCounter>& t) {

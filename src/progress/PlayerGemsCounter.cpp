@@ -1,4 +1,5 @@
 #include "progress/PlayerGemsCounter.h"
+#include <fmt/format.h>
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Registry.h"
@@ -29,7 +30,7 @@ void PlayerGemsCounter::DEBUGaddPlayersGems() { change(5); }
 void PlayerGemsCounter::DEBUGsubPlayersGems() { change(-5); }
 
 void PlayerGemsCounter::updateGemsUI() {
-  if (Text* label = playerGemsTxt.get()) label->setText("x" + std::to_string(playersGems));
+  if (Text* label = playerGemsTxt.get()) label->setText(fmt::format("x{}", playersGems));
 }
 
 void PlayerGemsCounter::reflect(TypeBuilder<PlayerGemsCounter>& t) {

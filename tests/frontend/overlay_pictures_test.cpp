@@ -17,24 +17,13 @@
 namespace tarvolo {
 namespace {
 
-Color hex(const char* text) {
-  Color c;
-  Color::parse(text, c);
-  return c;
-}
+using testkit::hex;
 
 // What a see-through colour over `below` looks like.
 Color over(Color below, Color above) {
   auto mix = [&](float b, float a) { return b + (a - b) * above.a; };
   return {mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), 1};
 }
-
-struct Probe {
-  const char* what;
-  int x, y;
-  Color expected;
-  float tolerance;
-};
 
 class OverlayPictures : public ::testing::Test {
  protected:
@@ -54,19 +43,14 @@ class OverlayPictures : public ::testing::Test {
     engine->step(testkit::kFrame);
   }
 
-  void checkPicture(const std::string& name, const std::vector<Probe>& probes) {
+  void checkPicture(const std::string& name, const std::vector<testkit::ColorProbe>& probes) {
     const std::string png = (std::filesystem::temp_directory_path() / name).string();
     ASSERT_TRUE(engine->renderer().saveScreenshot(png));
     testkit::Picture pic;
     std::string error;
     ASSERT_TRUE(testkit::readPng(png, pic, error)) << error;
     ASSERT_EQ(pic.width, 1280);
-    for (const auto& p : probes) {
-      Color got = pic.at(p.x, p.y);
-      EXPECT_LE(testkit::colorDistance(got, p.expected), p.tolerance)
-          << name << ": " << p.what << " at " << p.x << "," << p.y << ": got " << got.toHex() << ", expected "
-          << p.expected.toHex();
-    }
+    EXPECT_EQ(testkit::pixelMisses(pic, probes), "") << name;
   }
 
   testkit::TempDir dir;

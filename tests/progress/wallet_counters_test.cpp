@@ -1,5 +1,6 @@
 // Coins and gems: labels, spending clamped at zero, every operation
 // re-reading the store, and the gem pop-up.
+#include <fmt/format.h>
 #include <limits>
 
 #include "platform/GameObject.h"
@@ -32,8 +33,8 @@ TEST_F(WalletFixture, SpendingMoreThanTheBalanceStoresZero) {
     coins().subPlayersCoins(c.spend);
     EXPECT_EQ(prefs().getInt(keys::PlayerTotalGems), c.after);
     EXPECT_EQ(prefs().getInt(keys::PlayerTotalCoins), c.after);
-    EXPECT_EQ(label("Gems/Count"), "x" + std::to_string(c.after));
-    EXPECT_EQ(label("Coins/Count"), "x" + std::to_string(c.after));
+    EXPECT_EQ(label("Gems/Count"), fmt::format("x{}", c.after));
+    EXPECT_EQ(label("Coins/Count"), fmt::format("x{}", c.after));
   }
   prefs().setInt(keys::PlayerTotalGems, 3);
   prefs().setInt(keys::PlayerTotalCoins, 3);

@@ -109,4 +109,21 @@ float colorDistance(Color a, Color b) {
   return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
 }
 
+Color hex(const char* text) {
+  Color c;
+  Color::parse(text, c);
+  return c;
+}
+
+std::string pixelMisses(const Picture& picture, const std::vector<ColorProbe>& probes) {
+  std::string misses;
+  for (const auto& p : probes) {
+    Color got = picture.at(p.x, p.y);
+    if (colorDistance(got, p.expected) <= p.tolerance) continue;
+    misses += std::string(p.what) + " at " + std::to_string(p.x) + "," + std::to_string(p.y) + ": got " + got.toHex() +
+              ", expected " + p.expected.toHex() + "\n";
+  }
+  return misses;
+}
+
 }  // namespace tarvolo::testkit

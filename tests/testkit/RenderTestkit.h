@@ -58,4 +58,17 @@ bool readPng(const std::string& path, Picture& out, std::string& error);
 // Largest difference of the r, g, b channels (0..1).
 float colorDistance(Color a, Color b);
 
+// A colour written "#RRGGBB" or "#RRGGBBAA" (tests spell expected colours so).
+Color hex(const char* text);
+
+// One expected colour at a pixel, within a tolerance of colorDistance.
+struct ColorProbe {
+  const char* what;
+  int x, y;
+  Color expected;
+  float tolerance;
+};
+// One line per probe the picture misses ("what at x,y: got #.., expected #.."); empty when all match.
+std::string pixelMisses(const Picture& picture, const std::vector<ColorProbe>& probes);
+
 }  // namespace tarvolo::testkit

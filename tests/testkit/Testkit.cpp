@@ -1,6 +1,9 @@
 #include "testkit/Testkit.h"
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <filesystem>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -35,6 +38,18 @@ void Pointer::drag(Vec2 from, Vec2 to, int frames) {
   }
   up(to);
   engine_.step(kFrame);
+}
+
+ProgramRun runProgram(const std::string& command) {
+  ProgramRun r;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
+  int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
 }
 
 TempDir::TempDir() {

@@ -34,6 +34,13 @@ class Pointer {
   Engine& engine_;
 };
 
+// Runs a shell command and collects its stdout and stderr together.
+struct ProgramRun {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string output;
+};
+ProgramRun runProgram(const std::string& command);
+
 // A scratch folder removed again when the object goes.
 class TempDir {
  public:

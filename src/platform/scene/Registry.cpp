@@ -1,4 +1,5 @@
 #include "platform/scene/Registry.h"
+#include <fmt/format.h>
 
 #include "platform/Log.h"
 
@@ -82,7 +83,7 @@ bool FieldCodec<Vec2>::read(const Json& j, Vec2& out, LoadContext& ctx) {
 bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx) {
   if (j.is_string()) {
     if (Color::parse(j.get<std::string>(), out)) return true;
-    return ctx.fail("'" + j.get<std::string>() + "' is not a colour");
+    return ctx.fail(fmt::format("'{}' is not a colour", j.get<std::string>()));
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float v[4] = {1, 1, 1, 1};

@@ -19,6 +19,8 @@
 // structs (types with their own reflect), references to objects or their
 // components ("Path/To/Object", "./Child" relative to the owner, "." the owner,
 // {"template": "Name"} a template) and null.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -170,15 +172,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy {
             return true;
           }
         }
-        // Built by appending: GCC 12 misreads "'" + string as an overlapping copy.
-        std::string message(1, '\'');
-        message += j.get<std::string>();
-        message += "' is not one of ";
-        for (size_t i = 0; i < names.size(); ++i) {
-          if (i) message += ", ";
-          message += names[i];
-        }
-        return ctx.fail(message);
+        return ctx.fail(fmt::format("'{}' is not one of {}", j.get<std::string>(), fmt::join(names, ", ")));
       }
     }
     return ctx.fail("expected an enum value");

@@ -1,11 +1,8 @@
 // The game binary as a player or a script runs it: flags, summary, exit codes.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "CoreTestComponents.h"
 #include "platform/Camera.h"
@@ -20,16 +17,8 @@ struct RunResult {
 };
 
 RunResult runGame(const std::string& args) {
-  std::string cmd = std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
-  RunResult r;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  testkit::ProgramRun r = testkit::runProgram(std::string(TARVOLO_BINARY) + " " + args);
+  return {r.exitCode, r.output};
 }
 
 nlohmann::json lastJsonLine(const std::string& out) {

@@ -2,10 +2,7 @@
 // ask for a picture: the PNG's size and colours in known places.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "testkit/RenderTestkit.h"
 #include "testkit/Testkit.h"
@@ -14,28 +11,12 @@ namespace tarvolo {
 namespace {
 
 int run(const std::string& args, std::string& out) {
-  std::string cmd = std::string(TARVOLO_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  testkit::ProgramRun r = testkit::runProgram(std::string(TARVOLO_BINARY) + " " + args);
+  out = r.output;
+  return r.exitCode;
 }
 
-Color hex(const char* text) {
-  Color c;
-  Color::parse(text, c);
-  return c;
-}
-
-struct Probe {
-  const char* what;
-  int x, y;
-  Color expected;
-  float tolerance;
-};
+using testkit::hex;
 
 TEST(SandboxScreenshot, TheOffscreenPictureShowsTheScene) {
   testkit::TempDir dir;
@@ -55,7 +36,7 @@ TEST(SandboxScreenshot, TheOffscreenPictureShowsTheScene) {
 
   // Frame 30 is half a second in: the clock is 55% round (clockwise from the
   // bottom, so its left half is filled) and the slider stands at about 72%.
-  const std::vector<Probe> probes = {
+  const std::vector<testkit::ColorProbe> probes = {
       {"sky", 640, 330, hex("#7EC8F0"), 0.02f},
       {"ground dirt", 640, 690, hex("#A0683A"), 0.03f},
       {"ground grass", 900, 626, hex("#6CC24A"), 0.05f},
@@ -68,11 +49,7 @@ TEST(SandboxScreenshot, TheOffscreenPictureShowsTheScene) {
       {"slider empty", 390, 658, hex("#5B4A7A"), 0.05f},
       {"button", 1010, 618, hex("#4FCF5A"), 0.05f},
   };
-  for (const auto& p : probes) {
-    Color got = pic.at(p.x, p.y);
-    EXPECT_LE(testkit::colorDistance(got, p.expected), p.tolerance)
-        << p.what << " at " << p.x << "," << p.y << ": got " << got.toHex() << ", expected " << p.expected.toHex();
-  }
+  EXPECT_EQ(testkit::pixelMisses(pic, probes), "");
 }
 
 }  // namespace
