@@ -3,6 +3,7 @@
 // the level's own scene on top, reads its Map, owns the aim preview dots,
 // the ninja supply, the objective counter, the travelled distance and the
 // world background.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,50 @@ class GameController : public Singleton<GameController> {
   void CreateEnemyExplosion(Vec2 position);
   void CreateOrbExplosionEffect(Vec2 position);
 
+  // Scoring: tricks, combos, the level clock and the score objective
+  // (GameControllerScoring.cpp).
+  void ActivateScoreObj(float score, Vec2 heroPosition, std::int32_t instanceId, const std::string& trickDesc);
+  void calcTotalAndClearHitID_List();
+  void finalComboScore();
+  int getPreviousComboTotal();
+  void UpdateReachTheScoreTxt();
+  Routine timeToCompleteLevel();
+  Routine checkIfScoreReach();
+
+  // Outcome: victory, defeat, stars and best results (GameControllerOutcome.cpp).
+  Routine restoreTimeScale();
+  Routine WaitBeforeDisplayVictory();
+  Routine waitAndPlayVictoryPhrase();
+  Routine waitAndPlayDefeatPhrase();
+  // Starts WaitBeforeDisplayVictory, at most once per level play.
+  void startVictoryDisplay();
+  bool victoryShown() const { return victoryStarted_; }
+  void showVictoryMenu();
+  void showDefeatMenu();
+  void detectHighScores();
+  void checkAchievements();
+  static std::string GetLevelKey(int number);
+  static std::string GetLevelKeyNGP(int number);
+  static std::string GetLevelKeyCyber(int number);
+  static std::string GetLevelKeyCyber_NGP(int number);
+  static std::string GetLevelKeyALIEN(int number);
+  static std::string GetLevelKeyALIEN_NGP(int number);
+  void SaveLevelStarsCount(int level, int starsCount);
+  void SaveLevelStarsCountNGP(int level, int starsCount);
+  void SaveLevelStarsCountCYBER(int level, int starsCount);
+  void SaveLevelStarsCountCYBER_NGP(int level, int starsCount);
+  void SaveLevelStarsCountALIEN(int level, int starsCount);
+  void SaveLevelStarsCountALIEN_NGP(int level, int starsCount);
+
+  // Defeat pages (GameControllerOutcome.cpp).
+  void closeDefeatPage();
+  void closeRestrictPlay();
+  void showMinusLifePage();
+
+  // The ninja placed in "Main"'s data (the first of the level), kept for the
+  // continue after a defeat.
+  Ref<Skull> firstNinja;
+
   UIManager* getUIMngr() { return uiManager.get(); }
   int getScoreTotalThisLev() const { return scoreTotalThisLevel; }
   // The level number in play ("CurrentLvl", 1 when missing).
@@ -132,6 +177,7 @@ class GameController : public Singleton<GameController> {
   int sceneLoadedListener_ = 0;
   std::string levelScene_;
   bool mapMissingLogged_ = false;
+  bool victoryStarted_ = false;
 };
 
 }  // namespace tarvolo

@@ -1,28 +1,75 @@
 #pragma once
-// The level play's screens, on the scene object "UI" of "Main". This part
-// runs the mission card that opens a level and the heads-up labels.
+// The level play's screens, on the scene object "UI" of "Main": the mission
+// card that opens a level, the heads-up labels, the result screen's figures
+// and stars, the pause menu, the defeat pages with their ways to continue,
+// the level skip, the shop and skills pages opened from inside the level,
+// and every way out of the level.
+//
+// UIManager.cpp holds the intro and the figures, UIManagerFlow.cpp the
+// pause, the continues, the skip, the ways out and the page openers.
 #include <string>
 
 #include "level/Singleton.h"
 
 namespace tarvolo {
 
+class Animator;
 class GameController;
+class PlayerGemsCounter;
+class PlayerHeartsCounter;
+class Slider;
 class SoundManager;
 class Text;
+class starFxController;
 
 class UIManager : public Singleton<UIManager> {
  public:
   Ref<SoundManager> soundManager;
   Ref<GameController> gameController;
+  Ref<starFxController> starController;
+  Ref<PlayerGemsCounter> playerGemsCounter;
+  Ref<GameObject> playerGemsObj;
+  Ref<PlayerHeartsCounter> playerHeartsCounter;
   int nextLvl = 0;
   bool viewLevelIntro = true;
+  Ref<Animator> comboAnimator;
+  Ref<GameObject> comboTxtHolder;
   Ref<GameObject> loadingScreen;
+  Ref<Slider> scoreToReachSlider;
+  Ref<Text> trickName;
+  Ref<Text> scoreTotal;
+  Ref<Text> scoreMult;
+  Ref<Text> scoreToReachText;
+  Ref<GameObject> bestScore;
+  Ref<GameObject> bestTime;
+  Ref<GameObject> bestDistance;
+  Ref<GameObject> bestCombo;
+  Ref<GameObject> bestNinjas;
+  Ref<GameObject> blackBkDrop;
+  Ref<GameObject> victoryMenu;
   Ref<GameObject> nextLevelBtn;
-  Ref<GameObject> actuallyGoNextLvBtn;
+  Ref<GameObject> gameOverMenu;
+  Ref<GameObject> gameOverTwoLifeOption;
+  Ref<GameObject> skipLvAdOption;
+  Ref<GameObject> pauseMenu;
+  Ref<GameObject> returnToMapWarning;
+  Ref<GameObject> statsMenu;
+  Ref<GameObject> statsMenuResults;
+  Ref<GameObject> minusOnigiriPage;
+  Ref<GameObject> restrictPlay;
   Ref<GameObject> pauseBtn;
+  Ref<GameObject> shopScreen;
+  Ref<GameObject> actuallyGoNextLvBtn;
+  Ref<GameObject> SkillsPage;
+  Ref<GameObject> rateGamePage;
+  Ref<Text> expression;
   Ref<Text> lifeTotalTxt;
+  Ref<Text> totalScoreTxt;
+  Ref<Text> totalTimeTxt;
   Ref<Text> totalDistTxt;
+  Ref<Text> maxComboTxt;
+  Ref<Text> ninjasUsedTxt;
+  Ref<Text> coinsFoundTxt;
   Ref<GameObject> LevelIntroObj;
   Ref<GameObject> DefeatEnemies;
   Ref<GameObject> GetTheOrb;
@@ -37,14 +84,56 @@ class UIManager : public Singleton<UIManager> {
   void initializeLevelIntroScreen();
   Routine LevelScreenIntroStart();
 
-  // Heads-up figures.
+  // Figures.
+  void setStars(int ninjasUsed);
+  static int getStars(int ninjasUsed);
+  void setNinjasUsedStat(int ninjasUsed);
+  void setCoinsCollected();
+  int getCoinsCollected();
   void UpdateLifeTxt(int total);
   void setDistanceText(const std::string& text);
+
+  // Pause.
+  void PauseBtn_Onclick();
+  void ContinueBtn_Onclick();
+  void MenuBtn_Onclick();
+  bool isPaused() const { return paused_; }
+
+  // Continue after a defeat.
+  void subGemsAndGiveLifeOne();
+  void subGemsAndGiveLifeTwo();
+  void subGemsAndGiveLifeThree();
+  void watchAdForLife();
+  void playerContinue();
+
+  // Skip.
+  void watchAdForSkipLv();
+
+  // Leaving.
+  void RestartGame();
+  void SetNextLevel(int lvl) { nextLvl = lvl; }
+  void NextLevel();
+  void nextLvToLoad();
+  void sceneToLoad();
+  void returnToMapLoseLife();
+  void checkRateGame();
+  Routine loadLevelSelect();
+  Routine loadNxtLevel();
+  void checkAdsWatched_LoadLvSel();
+  void checkAdsWatched_LoadNextLv();
+
+  // Shop and skills pages.
+  void openShop();
+  void closeShop();
+  void openSkillsPage();
+  void closeSkillsPage();
+  void setStarRenderOrder(int order);
 
   static void reflect(TypeBuilder<UIManager>& t);
 
  private:
   std::string translate(const std::string& term);
+  bool paused_ = false;
 };
 
 }  // namespace tarvolo

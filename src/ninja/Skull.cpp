@@ -494,6 +494,10 @@ Routine Skull::spawnAfterOneSec() {
   engine().instantiate(*next, startPoint->transform().position(), 0, &startPoint->transform());
 }
 
+void Skull::killPlayer() {}
+void Skull::spawnNewPlayerChance() {}
+void Skull::addAndCheckComboCount() {}
+
 // The used-up ninja stays where it lies, without collider, sprites or trail.
 void Skull::hideForGood() {
   isAlive = false;

@@ -157,6 +157,11 @@ class Skull : public Component {
   Routine totalDistTracker();
   // The used-up ninja's way out (see Skull.cpp).
   Routine spawnAfterOneSec();
+  // Loss and respawn.
+  void killPlayer();
+  void spawnNewPlayerChance();
+  // Called for every trick the ninja scores.
+  void addAndCheckComboCount();
 
   static void reflect(TypeBuilder<Skull>& t);
 
