@@ -56,4 +56,27 @@ bool Component::callOperation(const std::string& name) {
   return true;
 }
 
+std::optional<OpValue> Component::invokeOperation(const std::string& name, const std::vector<OpValue>& args) {
+  if (type_) {
+    if (const InvocableInfo* op = type_->findInvocable(name); op && op->arity == args.size()) {
+      if (auto result = op->invoke(*this, args)) return result;
+      log::warn("{}: the arguments given to '{}' are not of the kinds it takes", typeName(), name);
+      return std::nullopt;
+    }
+    if (args.empty()) {
+      if (const OperationInfo* op = type_->findOperation(name)) {
+        op->call(*this);
+        return OpValue{};
+      }
+    }
+  }
+  log::warn("{} has no operation '{}' taking {} arguments", typeName(), name, args.size());
+  return std::nullopt;
+}
+
+GameObject* Component::referencedObject(const std::string& field) const {
+  const FieldInfo* info = type_ ? type_->findField(field) : nullptr;
+  return info && info->referencedObject ? info->referencedObject(*this) : nullptr;
+}
+
 }  // namespace tarvolo

@@ -2,8 +2,12 @@
 // Base of every piece of game behaviour. A component lives on one object and
 // overrides only the hooks it needs; the engine calls them in the frame order
 // documented in Engine.h.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -21,6 +25,8 @@ struct Collision2D;
 struct ComponentType;
 template <typename T>
 class TypeBuilder;
+// A value handed to or returned by an operation called by name (Registry.h).
+using OpValue = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
 
 class Component {
  public:
@@ -55,6 +61,14 @@ class Component {
 
   // Calls a registered parameterless operation of this component by name.
   bool callOperation(const std::string& name);
+  // Calls a registered operation by name with arguments (bools, whole
+  // numbers, numbers, texts; enums as whole numbers) and returns its result
+  // (empty for a void operation). Nothing when no operation of that name
+  // takes these arguments (logged).
+  std::optional<OpValue> invokeOperation(const std::string& name, const std::vector<OpValue>& args = {});
+  // The object a registered reference field points at now; null when the
+  // field is unset, stale or not a reference.
+  GameObject* referencedObject(const std::string& field) const;
 
   std::weak_ptr<LifeToken> lifeToken() const { return token_; }
 

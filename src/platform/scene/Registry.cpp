@@ -114,6 +114,13 @@ const OperationInfo* ComponentType::findOperation(const std::string& op) const {
   return nullptr;
 }
 
+const InvocableInfo* ComponentType::findInvocable(const std::string& op) const {
+  for (auto it = invocables.rbegin(); it != invocables.rend(); ++it) {
+    if (it->name == op) return &*it;
+  }
+  return nullptr;
+}
+
 bool ComponentType::isA(const std::string& typeName) const {
   for (const ComponentType* t = this; t; t = t->base) {
     if (t->name == typeName) return true;

@@ -1,7 +1,7 @@
 #pragma once
 // What the data loader knows of each component type: its name, how to make
-// one, its fields and its public parameterless operations. A component class
-// declares them once, next to itself:
+// one, its fields and its public operations. A component class declares them
+// once, next to itself:
 //
 //   class Spinner : public Component {
 //    public:
@@ -14,6 +14,13 @@
 //   };
 //   TARVOLO_COMPONENT(Spinner);   // in Spinner.cpp
 //
+// Buttons, animation events and sendMessage call parameterless operations.
+// Operations with arguments or a result (bools, numbers, enums, texts) are
+// registered with the same .op() and called from code by name through
+// Component::invokeOperation; Component::referencedObject reads a reference
+// field back by name. Both serve code that reaches a collaborator whose
+// class it does not know.
+//
 // Field values in data: numbers, bools, strings, enums (by name or number),
 // vectors [x, y], colours ("#RRGGBB", a name or [r, g, b, a]), lists, nested
 // structs (types with their own reflect), references to objects or their
@@ -21,14 +28,18 @@
 // {"template": "Name"} a template) and null.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/Component.h"
@@ -299,12 +310,93 @@ struct FieldInfo {
   std::string name;
   std::function<bool(Component&, const Json&, LoadContext&)> read;
   std::function<void(Component&, const Component&, const CloneMap&)> copy;
+  // For reference fields: the object referred to now (the component's object
+  // for a component reference), or null. Empty for other fields.
+  std::function<GameObject*(const Component&)> referencedObject;
 };
 
 struct OperationInfo {
   std::string name;
   std::function<void(Component&)> call;
 };
+
+// OpValue (Component.h): a value handed to, or returned by, an operation
+// called by name with arguments: nothing, a bool, a whole number, a number or
+// a text. Enums travel as whole numbers.
+
+// An operation that takes arguments or returns a value, for code that knows
+// the operation's name but not the component's class.
+struct InvocableInfo {
+  std::string name;
+  size_t arity = 0;
+  // Empty when an argument is not of a kind the parameter takes.
+  std::function<std::optional<OpValue>(Component&, const std::vector<OpValue>&)> invoke;
+};
+
+namespace detail {
+
+template <typename>
+struct RefTarget {
+  static constexpr bool isRef = false;
+};
+template <typename U>
+struct RefTarget<Ref<U>> {
+  static constexpr bool isRef = true;
+  static GameObject* object(const Ref<U>& r) {
+    if constexpr (std::is_same_v<U, GameObject>) return r.get();
+    else return r.get() ? &r.get()->gameObject() : nullptr;
+  }
+};
+
+template <typename A>
+bool fromOpValue(const OpValue& v, A& out) {
+  if constexpr (std::is_same_v<A, std::string>) {
+    if (const auto* s = std::get_if<std::string>(&v)) {
+      out = *s;
+      return true;
+    }
+    return false;
+  } else if constexpr (std::is_enum_v<A>) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) {
+      out = static_cast<A>(*i);
+      return true;
+    }
+    return false;
+  } else if constexpr (std::is_arithmetic_v<A>) {
+    if (const auto* b = std::get_if<bool>(&v)) out = static_cast<A>(*b);
+    else if (const auto* i = std::get_if<std::int64_t>(&v)) out = static_cast<A>(*i);
+    else if (const auto* d = std::get_if<double>(&v)) out = static_cast<A>(*d);
+    else return false;
+    return true;
+  } else {
+    static_assert(std::is_same_v<A, void>, "operations called by name take bools, numbers, enums or texts");
+    return false;
+  }
+}
+
+template <typename R>
+OpValue toOpValue(R&& r) {
+  using V = std::decay_t<R>;
+  if constexpr (std::is_same_v<V, bool>) return OpValue(r);
+  else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return OpValue(static_cast<std::int64_t>(r));
+  else if constexpr (std::is_floating_point_v<V>) return OpValue(static_cast<double>(r));
+  else if constexpr (std::is_convertible_v<V, std::string>) return OpValue(std::string(r));
+  else static_assert(std::is_same_v<V, void>, "operations called by name return bools, numbers, enums or texts");
+}
+
+template <typename T, typename R, typename Fn, typename... A, size_t... I>
+std::optional<OpValue> invokeWith(Component& c, Fn fn, const std::vector<OpValue>& args, std::index_sequence<I...>) {
+  std::tuple<std::decay_t<A>...> values;
+  if (!(fromOpValue(args[I], std::get<I>(values)) && ...)) return std::nullopt;
+  if constexpr (std::is_void_v<R>) {
+    (static_cast<T&>(c).*fn)(std::get<I>(values)...);
+    return OpValue{};
+  } else {
+    return toOpValue((static_cast<T&>(c).*fn)(std::get<I>(values)...));
+  }
+}
+
+}  // namespace detail
 
 struct ComponentType {
   std::string name;
@@ -313,9 +405,11 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  std::vector<InvocableInfo> invocables;
 
   const FieldInfo* findField(const std::string& field) const;
   const OperationInfo* findOperation(const std::string& op) const;
+  const InvocableInfo* findInvocable(const std::string& op) const;
   bool isA(const std::string& typeName) const;
   void copyFields(Component& dst, const Component& src, const CloneMap& map) const;
 };
@@ -334,7 +428,13 @@ class TypeBuilder {
                             },
                             [member](Component& d, const Component& s, const CloneMap& m) {
                               FieldCodec<F>::copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, m);
-                            }});
+                            },
+                            {}});
+    if constexpr (detail::RefTarget<F>::isRef) {
+      type_.fields.back().referencedObject = [member](const Component& c) {
+        return detail::RefTarget<F>::object(static_cast<const T&>(c).*member);
+      };
+    }
     return *this;
   }
   template <typename C>
@@ -343,11 +443,28 @@ class TypeBuilder {
     type_.operations.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
+  // An operation with arguments or a result: callable by name from code
+  // (Component::invokeOperation), not from buttons or animations.
+  template <typename R, typename C, typename... A>
+  TypeBuilder& op(const char* name, R (C::*fn)(A...)) {
+    return invocable<R, A...>(name, fn);
+  }
+  template <typename R, typename C, typename... A>
+  TypeBuilder& op(const char* name, R (C::*fn)(A...) const) {
+    return invocable<R, A...>(name, fn);
+  }
   // Takes over the fields and operations of a registered base class.
   template <typename Base>
   TypeBuilder& base();
 
  private:
+  template <typename R, typename... A, typename Fn>
+  TypeBuilder& invocable(const char* name, Fn fn) {
+    type_.invocables.push_back({name, sizeof...(A), [fn](Component& c, const std::vector<OpValue>& args) {
+                                  return detail::invokeWith<T, R, Fn, A...>(c, fn, args, std::index_sequence_for<A...>{});
+                                }});
+    return *this;
+  }
   ComponentType& type_;
 };
 
@@ -400,6 +517,7 @@ TypeBuilder<T>& TypeBuilder<T>::base() {
     type_.base = b;
     type_.fields.insert(type_.fields.begin(), b->fields.begin(), b->fields.end());
     type_.operations.insert(type_.operations.begin(), b->operations.begin(), b->operations.end());
+    type_.invocables.insert(type_.invocables.begin(), b->invocables.begin(), b->invocables.end());
   }
   return *this;
 }
