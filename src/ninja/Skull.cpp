@@ -48,10 +48,10 @@ bool isOneOf(const std::string& s, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-const std::array<const char*, 14>& Skull::animatorStates() {
-  static const std::array<const char*, 14> names = {"POUNCE", "CROUCH", "STAND",   "SLIDERIGHT", "ROPESWING",
-                                                    "FLIP",   "SWIM",   "SWIM2",   "JUMPHIGH",   "JUMPUPTRAJ",
-                                                    "DISAPPEAR", "HURT", "WALLRIGHT", "CLIMB"};
+const std::array<const char*, 13>& Skull::animatorStates() {
+  static const std::array<const char*, 13> names = {"POUNCE",   "CROUCH",     "STAND",     "SLIDERIGHT", "ROPESWING",
+                                                    "FLIP",     "SWIM",       "JUMPHIGH",  "JUMPUPTRAJ", "DISAPPEAR",
+                                                    "HURT",     "WALLRIGHT",  "CLIMB"};
   return names;
 }
 
@@ -233,20 +233,6 @@ void Skull::cancelAim() {
   isPressed = false;
   if (GameController* gc = gameController.get()) gc->HideDots();
   ResetLineRenderer();
-}
-
-void Skull::onCollisionEnter2D(const Collision2D& collision) {
-  if (!isAlive) return;
-  // Landing on ground: dust at the contact, turned by the contact normal's x,
-  // then standing. The other contact rules join this handler with the level's
-  // breakables, hazards and movers.
-  if (collision.gameObject().compareTag("Ground")) {
-    if (landingDust && collision.contactCount() > 0) {
-      const ContactPoint2D c = collision.contact(0);
-      engine().instantiate(*landingDust, c.point, c.normal.x);
-    }
-    setAnimState("STAND");
-  }
 }
 
 void Skull::throwBall() {
@@ -469,48 +455,6 @@ Routine Skull::totalDistTracker() {
   }
 }
 
-// For now a used-up ninja simply waits a second, goes up in a puff, stays in
-// the scene inert, costs a ninja while the objective is open and, unless the
-// level is decided, the next ninja is placed at the start point. The full
-// disappearing sequence (closing the combo, the prayer abilities, the score
-// rescue, the victory screen) replaces this routine.
-Routine Skull::spawnAfterOneSec() {
-  if (animState != "HURT") setAnimState("DISAPPEAR");
-  co_await wait(1.0f);
-  if (disappearPuff) engine().instantiate(*disappearPuff, transform().position(), 0);
-  if (SoundManager* s = soundManager.get()) s->poofCloudDisappear();
-  hideForGood();
-
-  GameController* gc = gameController.get();
-  if (!gc) co_return;
-  if (gc->EnemyAmount() > 0) gc->UpdateLifeTotal();
-  if (gc->GameOver()) co_return;
-  GameObject* next = gc->skull.get();
-  GameObject* startPoint = gc->longBow.get();
-  if (!next || !startPoint) {
-    log::warn("Skull: the level controller has no ninja template (skull) or start point (longBow); no next ninja");
-    co_return;
-  }
-  engine().instantiate(*next, startPoint->transform().position(), 0, &startPoint->transform());
-}
-
-void Skull::killPlayer() {}
-void Skull::spawnNewPlayerChance() {}
-void Skull::addAndCheckComboCount() {}
-
-// The used-up ninja stays where it lies, without collider, sprites or trail.
-void Skull::hideForGood() {
-  isAlive = false;
-  if (circleCol2D) circleCol2D->setEnabled(false);
-  // Without a collider the body would fall for ever.
-  if (rigid2D) rigid2D->setSimulated(false);
-  for (SpriteRenderer* sprite : gameObject().getComponentsInChildren<SpriteRenderer>(true)) sprite->setEnabled(false);
-  for (SpriteTrail* trail : gameObject().getComponentsInChildren<SpriteTrail>(true)) trail->disableTrail();
-  if (ourPlayersTrail) ourPlayersTrail->emitting = false;
-  stopDust();
-  showClock(false);
-}
-
 // ------------------------------------------------------------------ ability hooks
 
 // Ability hook: double jump, cyber dash and slow fall answer a tap in flight here.
@@ -606,7 +550,24 @@ void Skull::reflect(TypeBuilder<Skull>& t) {
       .op("throwBall", &Skull::throwBall)
       .op("flipSprite", &Skull::flipSprite)
       .op("manuallyFlipSprite", &Skull::manuallyFlipSprite)
-      .op("endShootNinjaTutorial", &Skull::endShootNinjaTutorial);
+      .op("endShootNinjaTutorial", &Skull::endShootNinjaTutorial)
+      .op("setInteracting", &Skull::setInteracting)
+      .op("setArrowDirection", &Skull::setArrowDirection)
+      .op("resetAllArrows", &Skull::resetAllArrows)
+      .op("jumpFromMovingPlatform", &Skull::jumpFromMovingPlatform)
+      .op("jumpFromMovingPlatformUp", &Skull::jumpFromMovingPlatformUp)
+      .op("swimInWater", &Skull::swimInWater)
+      .op("exitFromWater", &Skull::exitFromWater)
+      .op("throughFromRope", &Skull::throughFromRope)
+      .op("throughFromFence", &Skull::throughFromFence)
+      .op("setWaterExit", &Skull::setWaterExit)
+      .op("getWaterExit", &Skull::getWaterExit)
+      .op("ResetAtCurrentPosition", &Skull::ResetAtCurrentPosition)
+      .op("hidePlayerForPortal", &Skull::hidePlayerForPortal)
+      .op("killPlayer", &Skull::killPlayer)
+      .op("spawnNewPlayerChance", &Skull::spawnNewPlayerChance)
+      .op("addAndCheckComboCount", &Skull::addAndCheckComboCount)
+      .op("createGroundSlam", &Skull::createGroundSlam);
 }
 
 TARVOLO_COMPONENT(Skull);

@@ -15,8 +15,13 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/scene/Registry.h"
 
 namespace tarvolo {
+
+// Which jump-direction hint a level object shows on the ninja.
+enum class arrowDirection { left = 0, right = 1, up = 2 };
+TARVOLO_ENUM_NAMES(arrowDirection, "left", "right", "up")
 
 class Animator;
 class CapsuleCollider2D;
@@ -35,8 +40,9 @@ class TrailRenderer;
 class Skull : public Component {
  public:
   // The animation states that have a boolean of the same name on the
-  // sprite animator ("SLIDELEFT" and "WALLLEFT" have none).
-  static const std::array<const char*, 14>& animatorStates();
+  // sprite animator ("SLIDELEFT" and "WALLLEFT" have none; "SWIM2" is the
+  // animator's swim-stroke trigger, fired by the water moves).
+  static const std::array<const char*, 13>& animatorStates();
 
   Ref<GameController> gameController;
   Ref<LevelIntroCamera> introCamera;
@@ -119,8 +125,34 @@ class Skull : public Component {
   void awake() override;
   void start() override;
   void update() override;
-  // The ninja's contact handler; so far it lands on ground.
+  // The contact handler (SkullContacts.cpp): hit effects and hit-stop,
+  // hazards, breaking abilities, landing.
   void onCollisionEnter2D(const Collision2D& collision) override;
+  // Out-of-map areas are trigger areas: entering one counts as touching it.
+  void onTriggerEnter2D(Collider2D& other) override;
+
+  // The hit effect at a contact (at most one per 0.25 s) and, for a new kind
+  // of object other than the ground, the hit-stop.
+  void createActionFx(Vec2 hitPos, const std::string& lastHitTag);
+  // Hit-stop: game time stands still for 0.1 s of real time.
+  Routine actionPause();
+
+  // Moves level objects make the ninja perform.
+  void setInteracting(bool ourBool) { isInteracting = ourBool; }
+  void setArrowDirection(arrowDirection ourDirection);
+  void resetAllArrows();
+  void jumpFromMovingPlatform(bool jumpRight);
+  void jumpFromMovingPlatformUp(float velX);
+  void jumpFromPlanet(Vec2 barrelPosition, float barrelPower);
+  void shootFromBarrel(Vec2 barrelPosition, int barrelPower);
+  void swimInWater(bool jumpRight, bool isSwimming);
+  void exitFromWater(bool jumpRight, bool isSwimming);
+  void throughFromRope(bool jumpRight, bool isSwimming);
+  void throughFromFence(bool jumpRight);
+  void setWaterExit(bool boolToSet) { fallFromWater = boolToSet; }
+  bool getWaterExit() const { return fallFromWater; }
+  void ResetAtCurrentPosition();
+  void hidePlayerForPortal(bool enable);
 
   // Animation state machine (also resizes the collider).
   void setAnimState(const std::string& state);
@@ -155,13 +187,15 @@ class Skull : public Component {
   // Background samplers, running for the ninja's life.
   Routine cacheVelocity();
   Routine totalDistTracker();
-  // The used-up ninja's way out (see Skull.cpp).
+  // Loss and respawn (SkullLife.cpp): the disappearing sequence of a
+  // killed or used-up ninja, then the next ninja or the level's outcome.
   Routine spawnAfterOneSec();
-  // Loss and respawn.
   void killPlayer();
   void spawnNewPlayerChance();
-  // Called for every trick the ninja scores.
+  void enableShootStation(ShootStation* newStation);
+  // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
   void addAndCheckComboCount();
+  void createGroundSlam();
 
   static void reflect(TypeBuilder<Skull>& t);
 
@@ -182,13 +216,35 @@ class Skull : public Component {
   void startDustAt(const Ref<GameObject>& where);
   void stopDust();
   void setLinePoint(LineRenderer& line, int index, Vec2 world);
+  // The ended ninja stays where it lies: no collider, no simulation, no
+  // sprites or trail.
   void hideForGood();
+  void hideVisuals();
+  // The one prayer draw: 0 .. 99.
+  int prayerDraw();
+  void tryPrayer(int bestDraw);
+  // Contact helpers (SkullContacts.cpp).
+  void shake(float amount, float time);
+  void fireAnimatorTrigger(const std::string& trigger);
+  void detach();
+  void freeBody();  // simulated and dynamic
+  void restoreCachedVelocity();
+  void beginBreaking(GameObject& other);
+  void showBreakEffect(GameObject& other, const char* operation);
+  void touchSpikeBall(GameObject& ball);
+  void touchBubble(GameObject& bubble);
+  void touchGround(Vec2 point, Vec2 normal);
+  void touchStone(GameObject& stone);
+  void touchBoulder(GameObject& boulder);
+  void touchSpinner(GameObject& spinner, bool wooden);
+  void touchOutOfMap();
   // Ability hooks: the abilities act here once they exist.
   void useFlightAbilities();    // taps in flight: double jump, cyber dash, slow fall
   void prepareLastShotTrail();  // the last shot's trail of dots (shot prediction)
   void checkRingFinder();       // ring finder at every launch
 
   bool missingIntroCameraLogged_ = false;
+  bool ending_ = false;  // the disappearing sequence has begun
 };
 
 }  // namespace tarvolo
