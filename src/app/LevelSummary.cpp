@@ -1,9 +1,11 @@
 // Adds the level play's figures to the headless run summary.
 #include "app/RunSummary.h"
 #include "level/GameController.h"
+#include "level/UIManager.h"
 #include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "progress/SaveKeys.h"
+#include "progress/WalletStore.h"
 
 namespace tarvolo {
 
@@ -18,6 +20,18 @@ void addLevelFigures(Engine& engine, nlohmann::json& s) {
   s["lifeTotal"] = gc->lifeTotal;
   s["ninjasUsed"] = gc->ninjasUsed;
   s["enemyAmount"] = gc->enemyAmount;
+  // Won: decided with the objective counter down to 0 (a loss leaves it above).
+  const bool won = gc->GameOver() && gc->enemyAmount <= 0;
+  s["won"] = won;
+  s["stars"] = won ? UIManager::getStars(gc->ninjasUsed) : 0;
+  s["score"] = gc->scoreTotalThisLevel;
+  s["highestCombo"] = gc->highestCombo;
+  s["timeToComplete"] = gc->timeToComplete;
+  s["totDist"] = gc->totDist;
+  PreferenceStore& prefs = engine.prefs();
+  s["hearts"] = wallet::readBalance(prefs, keys::PlayerLives, wallet::kHeartCap);
+  s["gems"] = wallet::readBalance(prefs, keys::PlayerTotalGems);
+  s["coins"] = wallet::readBalance(prefs, keys::PlayerTotalCoins);
   if (Skull* ninja = gc->ourCurrentPlayerObj.get()) {
     Vec2 p = ninja->transform().position();
     s["x"] = p.x;

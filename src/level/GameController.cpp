@@ -66,7 +66,7 @@ void GameController::start() {
 
   enemyAmount = 0;
   SetUpScene();
-  if (UIManager* ui = uiManager.get()) ui->UpdateLifeTxt(lifeTotal);
+  if (UIManager* screens = ui()) screens->UpdateLifeTxt(lifeTotal);
 
   const int lv = currentLevel();
   if (prefs().getInt(keys::levelStars(lv, keys::StarFamily::Regular)) == 0) {
@@ -120,10 +120,13 @@ Routine GameController::LoadSceneAdditive(std::string sceneName) {
     log::error("Level scene '{}' has no object tagged \"Map\"; the level stays idle", sceneName);
     co_return;
   }
-  if (UIManager* ui = uiManager.get()) ui->startUILevelIntro();
+  UpdateReachTheScoreTxt();
+  if (isScoreLevel()) showScoreSlider(true);
+  if (UIManager* screens = ui()) screens->startUILevelIntro();
   if (Camera* cam = engine().mainCamera()) {
     if (auto* intro = cam->gameObject().getComponent<LevelIntroCamera>()) intro->startCameraLevelIntro();
   }
+  startRoutine(timeToCompleteLevel());
 }
 
 void GameController::OnLevelFinishedLoading(Scene&, LoadSceneMode) { getMap(); }
@@ -192,7 +195,15 @@ void GameController::hideNinjaSelectButtons() {
   if (rightArrowSelNinja) rightArrowSelNinja->setActive(false);
 }
 
-void GameController::setCurrentPlayerObj(Skull* ourPlayerObj) { ourCurrentPlayerObj = ourPlayerObj; }
+void GameController::setCurrentPlayerObj(Skull* ourPlayerObj) {
+  ourCurrentPlayerObj = ourPlayerObj;
+  // The first ninja of the level play is the one in "Main"'s data; the
+  // continue after a defeat brings the next ninja through it.
+  if (!firstNinjaSeen_ && ourPlayerObj) {
+    firstNinja = ourPlayerObj;
+    firstNinjaSeen_ = true;
+  }
+}
 
 void GameController::changeNinjaCharacter(int direction) {
   Skull* ninja = ourCurrentPlayerObj.get();
@@ -210,11 +221,19 @@ void GameController::changeNinjaCharacter(int direction) {
 void GameController::UpdateLifeTotal() {
   if (currentLevel() >= 4) --lifeTotal;  // levels 1 to 3 have unlimited ninjas
   ++ninjasUsed;
-  if (UIManager* ui = uiManager.get()) ui->UpdateLifeTxt(lifeTotal);
+  UIManager* screens = ui();
+  if (screens) screens->UpdateLifeTxt(lifeTotal);
   if (lifeTotal == 0 && enemyAmount != 0) {
     gameOver_ = true;
     log::info("Level {} lost: the last ninja is spent", currentLevel());
-    if (soundManager) soundManager->gameOver();
+    if (screens) {
+      screens->setStars(ninjasUsed);
+      screens->setNinjasUsedStat(ninjasUsed);
+      screens->setCoinsCollected();
+    }
+    // The defeat menu plays the game-over sound; playing it here as well
+    // would start a second phrase over the first.
+    showDefeatMenu();
   }
 }
 
@@ -223,13 +242,19 @@ void GameController::UpdateEnemyAmount() {
   if (before != 1) return;
   gameOver_ = true;
   log::info("Level {} won with {} ninjas used", currentLevel(), ninjasUsed);
+  startRoutine(restoreTimeScale());
   prefs().setInt(keys::RateMyGameTimer, prefs().getInt(keys::RateMyGameTimer) + 1);
   prefs().setInt(keys::VisitShopTimer, prefs().getInt(keys::VisitShopTimer) + 1);
+  if (UIManager* screens = ui()) {
+    screens->setStars(ninjasUsed);
+    screens->setNinjasUsedStat(ninjasUsed);
+    if (Text* label = screens->ninjasUsedTxt.get()) label->setText(std::to_string(ninjasUsed));
+  }
 }
 
 void GameController::updateDistanceTraveled(int distToAdd) {
   totDist += distToAdd;
-  if (UIManager* ui = uiManager.get()) ui->setDistanceText(std::to_string(totDist) + "m");
+  if (UIManager* screens = ui()) screens->setDistanceText(std::to_string(totDist) + "m");
 }
 
 GameObject* GameController::spawnEffect(const Ref<GameObject>& prefab, Vec2 position, const char* what) {
@@ -280,7 +305,32 @@ void GameController::reflect(TypeBuilder<GameController>& t) {
       .op("changeNinjaRight", &GameController::changeNinjaRight)
       .op("HideDots", &GameController::HideDots)
       .op("UpdateLifeTotal", &GameController::UpdateLifeTotal)
-      .op("UpdateEnemyAmount", &GameController::UpdateEnemyAmount);
+      .op("UpdateEnemyAmount", &GameController::UpdateEnemyAmount)
+      .op("clearNinjasUsed", &GameController::clearNinjasUsed)
+      .op("subNinjasUsed", &GameController::subNinjasUsed)
+      .op("getNinjasUsed", &GameController::getNinjasUsed)
+      .op("getScoreTotalThisLev", &GameController::getScoreTotalThisLev)
+      // Scoring.
+      .op("calcTotalAndClearHitID_List", &GameController::calcTotalAndClearHitID_List)
+      .op("finalComboScore", &GameController::finalComboScore)
+      .op("getPreviousComboTotal", &GameController::getPreviousComboTotal)
+      .op("UpdateReachTheScoreTxt", &GameController::UpdateReachTheScoreTxt)
+      // Outcome.
+      .op("startVictoryDisplay", &GameController::startVictoryDisplay)
+      .op("showVictoryMenu", &GameController::showVictoryMenu)
+      .op("showDefeatMenu", &GameController::showDefeatMenu)
+      .op("detectHighScores", &GameController::detectHighScores)
+      .op("checkAchievements", &GameController::checkAchievements)
+      .op("SaveLevelStarsCount", &GameController::SaveLevelStarsCount)
+      .op("SaveLevelStarsCountNGP", &GameController::SaveLevelStarsCountNGP)
+      .op("SaveLevelStarsCountCYBER", &GameController::SaveLevelStarsCountCYBER)
+      .op("SaveLevelStarsCountCYBER_NGP", &GameController::SaveLevelStarsCountCYBER_NGP)
+      .op("SaveLevelStarsCountALIEN", &GameController::SaveLevelStarsCountALIEN)
+      .op("SaveLevelStarsCountALIEN_NGP", &GameController::SaveLevelStarsCountALIEN_NGP)
+      // Defeat pages.
+      .op("closeDefeatPage", &GameController::closeDefeatPage)
+      .op("closeRestrictPlay", &GameController::closeRestrictPlay)
+      .op("showMinusLifePage", &GameController::showMinusLifePage);
 }
 
 TARVOLO_COMPONENT(GameController);

@@ -164,6 +164,14 @@ class GameController : public Singleton<GameController> {
   int getScoreTotalThisLev() const { return scoreTotalThisLevel; }
   // The level number in play ("CurrentLvl", 1 when missing).
   int currentLevel() const;
+  // True in a level whose objective is a score (GetTheScore).
+  bool isScoreLevel() const;
+  // Shows or hides the score target's slider.
+  void showScoreSlider(bool show);
+  // A popup's points: the shortest form at float precision (120, 1440, 12.5).
+  static std::string formatPoints(float points);
+  // The level clock's label: "59 sec", "1 min 15 sec".
+  static std::string formatLevelTime(int seconds);
 
   static void reflect(TypeBuilder<GameController>& t);
 
@@ -171,6 +179,11 @@ class GameController : public Singleton<GameController> {
   void createDotPool();
   void SetUpScene();
   GameObject* spawnEffect(const Ref<GameObject>& prefab, Vec2 position, const char* what);
+  // The screens, also when they started after this controller.
+  UIManager* ui();
+  // Collaborators reached by their operation names; a missing one is logged once.
+  Component* expHolder();
+  Component* achievementController();
   float radiusPull_ = 0;
   int currentMode_ = 0;
   bool gameOver_ = false;
@@ -178,6 +191,9 @@ class GameController : public Singleton<GameController> {
   std::string levelScene_;
   bool mapMissingLogged_ = false;
   bool victoryStarted_ = false;
+  bool firstNinjaSeen_ = false;
+  bool expHolderMissingLogged_ = false;
+  bool achievementsMissingLogged_ = false;
 };
 
 }  // namespace tarvolo

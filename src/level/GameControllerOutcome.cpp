@@ -1,30 +1,301 @@
+// The two outcomes of a level: the victory (slow motion, stars, best results,
+// achievements, experience) and the defeat (a heart lost, the pages that
+// offer a continue).
+#include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "level/Map.h"
+#include "level/UIManager.h"
+#include "ninja/GiveNinjaCostume.h"
+#include "ninja/Skull.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/scene/Registry.h"
+#include "platform/services/Services.h"
+#include "progress/PlayerHeartsCounter.h"
+#include "progress/SaveKeys.h"
+#include "progress/WalletStore.h"
 
 namespace tarvolo {
 
-Routine GameController::restoreTimeScale() { co_return; }
-Routine GameController::WaitBeforeDisplayVictory() { co_return; }
-Routine GameController::waitAndPlayVictoryPhrase() { co_return; }
-Routine GameController::waitAndPlayDefeatPhrase() { co_return; }
-void GameController::startVictoryDisplay() {}
-void GameController::showVictoryMenu() {}
-void GameController::showDefeatMenu() {}
-void GameController::detectHighScores() {}
-void GameController::checkAchievements() {}
-std::string GameController::GetLevelKey(int) { return {}; }
-std::string GameController::GetLevelKeyNGP(int) { return {}; }
-std::string GameController::GetLevelKeyCyber(int) { return {}; }
-std::string GameController::GetLevelKeyCyber_NGP(int) { return {}; }
-std::string GameController::GetLevelKeyALIEN(int) { return {}; }
-std::string GameController::GetLevelKeyALIEN_NGP(int) { return {}; }
-void GameController::SaveLevelStarsCount(int, int) {}
-void GameController::SaveLevelStarsCountNGP(int, int) {}
-void GameController::SaveLevelStarsCountCYBER(int, int) {}
-void GameController::SaveLevelStarsCountCYBER_NGP(int, int) {}
-void GameController::SaveLevelStarsCountALIEN(int, int) {}
-void GameController::SaveLevelStarsCountALIEN_NGP(int, int) {}
-void GameController::closeDefeatPage() {}
-void GameController::closeRestrictPlay() {}
-void GameController::showMinusLifePage() {}
+namespace {
+
+// The achievement controller's type numbers (its AchievementType values).
+enum class Achievement : std::int64_t { Orb = 0, Monster = 1, Distance = 2, Score = 3, Coins = 4, Rings = 5 };
+
+void setActive(const Ref<GameObject>& object, bool active) {
+  if (GameObject* o = object.get()) o->setActive(active);
+}
+
+// The component of that type on the named object or, failing that, the first
+// one there that offers the operation.
+Component* collaborator(Engine& engine, const char* objectName, const char* typeName, const char* operation) {
+  GameObject* o = engine.find(objectName);
+  if (!o) return nullptr;
+  if (Component* c = o->findComponent(typeName)) return c;
+  for (Component* c : o->getComponents<Component>()) {
+    const ComponentType* type = c->type();
+    if (type && (type->findInvocable(operation) || type->findOperation(operation))) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- collaborators
+
+Component* GameController::expHolder() {
+  Component* holder = collaborator(engine(), "TopHud", "PlayerExpHolder", "calculateRank");
+  if (!holder && !expHolderMissingLogged_) {
+    log::warn("GameController: no PlayerExpHolder on \"TopHud\"; rank and experience are not updated");
+    expHolderMissingLogged_ = true;
+  }
+  return holder;
+}
+
+Component* GameController::achievementController() {
+  Component* control = collaborator(engine(), "AchievementManager", "AchievementsControl", "addValuesAndCheckAchievements");
+  if (!control && !achievementsMissingLogged_) {
+    log::warn("GameController: no AchievementsControl on \"AchievementManager\"; achievements are not counted");
+    achievementsMissingLogged_ = true;
+  }
+  return control;
+}
+
+// ------------------------------------------------------------------- victory
+
+Routine GameController::restoreTimeScale() {
+  co_await wait(0.11f);
+  time().setTimeScale(0.25f);
+  co_await wait(0.75f);  // three seconds of real time
+  time().setTimeScale(1);
+  // Score levels are won when a flight has ended, so nothing else opens the
+  // victory screen there.
+  if (isScoreLevel() && scoreTotalThisLevel >= mapScript->scoreToReach) startVictoryDisplay();
+}
+
+void GameController::startVictoryDisplay() {
+  if (victoryStarted_) {
+    log::info("GameController: the victory screen is already on its way");
+    return;
+  }
+  startRoutine(WaitBeforeDisplayVictory());
+}
+
+Routine GameController::WaitBeforeDisplayVictory() {
+  // Guarded here as well, so a start from anywhere runs the sequence once.
+  if (victoryStarted_) co_return;
+  victoryStarted_ = true;
+  co_await wait(0.5f);
+
+  const int lv = currentLevel();
+  const int world = prefs().getInt(keys::CurrentWorld);
+  std::string event = "level_complete";
+  if (prefs().getInt(keys::NewGamePlus) != 0) event = "NGPlevel_complete";
+  else if (world == keys::kAlienWorld) event = "level_completeAlien";
+  else if (world == keys::kCyberWorld) event = "level_completeCyber";
+  engine().services().stats().customEvent(event, {{"level_index", static_cast<std::int64_t>(lv)}});
+
+  UIManager* screens = ui();
+  if (lv != prefs().getInt(keys::MaxLvl, 1) && screens) screens->SetNextLevel(lv + 1);
+  // Score levels closed their last combo before they were won.
+  if (!isScoreLevel()) {
+    calcTotalAndClearHitID_List();
+    finalComboScore();
+  }
+  if (screens) screens->setCoinsCollected();
+  detectHighScores();
+  startRoutine(waitAndPlayVictoryPhrase());
+  if (screens) setActive(screens->pauseBtn, false);
+  showVictoryMenu();
+}
+
+void GameController::showVictoryMenu() {
+  if (SoundManager* s = soundManager.get()) s->win();
+  UIManager* screens = ui();
+  if (!screens) {
+    log::warn("GameController: no UIManager; the victory screen cannot be shown");
+    return;
+  }
+  for (auto* page : {&screens->blackBkDrop, &screens->victoryMenu, &screens->statsMenu, &screens->statsMenuResults,
+                     &screens->playerGemsObj}) {
+    setActive(*page, true);
+  }
+}
+
+Routine GameController::waitAndPlayVictoryPhrase() {
+  checkAchievements();
+  Skull* ninja = ourCurrentPlayerObj.get();
+  if (GiveNinjaCostume* abilities = ninja ? ninja->getNinjaAbilities() : nullptr; abilities && abilities->shieldBonus) {
+    prefs().setInt(keys::ShieldOn, 1);  // the next level's first ninja wears a shield
+  }
+
+  const int stars = UIManager::getStars(ninjasUsed);
+  const int lv = currentLevel();
+  const int world = prefs().getInt(keys::CurrentWorld);
+  const bool ngp = prefs().getInt(keys::NewGamePlus) != 0;
+  // The latest result replaces any earlier one, a better one too.
+  if (world < 900) ngp ? SaveLevelStarsCountNGP(lv, stars) : SaveLevelStarsCount(lv, stars);
+  else if (world == keys::kCyberWorld) ngp ? SaveLevelStarsCountCYBER_NGP(lv, stars) : SaveLevelStarsCountCYBER(lv, stars);
+  else if (world == keys::kAlienWorld) ngp ? SaveLevelStarsCountALIEN_NGP(lv, stars) : SaveLevelStarsCountALIEN(lv, stars);
+  else log::warn("GameController: world {} has no star record; the {} stars of level {} are not stored", world, stars, lv);
+
+  // The experience counts the saved stars, so it is recomputed after them.
+  if (Component* exp = expHolder()) {
+    exp->invokeOperation("calculateRank");
+    exp->invokeOperation("updateNinjaSlider");
+  }
+
+  co_await wait(1.5f);
+  if (SoundManager* s = soundManager.get()) {
+    if (stars == 3) s->winLevelThreeStar();
+    else if (stars == 2) s->winLevelTwoStar();
+    else s->winLevelOneStar();
+  }
+}
+
+void GameController::detectHighScores() {
+  const int lv = currentLevel();
+  UIManager* screens = ui();
+  auto record = [&](keys::PersonalBest which, int value, bool better, Ref<GameObject> UIManager::*badge) {
+    if (!better) return;
+    prefs().setInt(keys::personalBest(lv, which), value);
+    if (screens) setActive(screens->*badge, true);
+  };
+  auto stored = [&](keys::PersonalBest which) { return prefs().getInt(keys::personalBest(lv, which)); };
+  using keys::PersonalBest;
+  record(PersonalBest::Score, scoreTotalThisLevel, stored(PersonalBest::Score) < scoreTotalThisLevel, &UIManager::bestScore);
+  const int bestTime = stored(PersonalBest::Time);
+  record(PersonalBest::Time, timeToComplete, timeToComplete < bestTime || bestTime == 0, &UIManager::bestTime);
+  record(PersonalBest::Distance, totDist, stored(PersonalBest::Distance) < totDist, &UIManager::bestDistance);
+  record(PersonalBest::Combo, highestCombo, stored(PersonalBest::Combo) < highestCombo, &UIManager::bestCombo);
+  record(PersonalBest::NinjaLost, ninjasUsed, ninjasUsed < stored(PersonalBest::NinjaLost), &UIManager::bestNinjas);
+}
+
+void GameController::checkAchievements() {
+  const int lv = currentLevel();
+  const bool replayed = prefs().getInt(keys::levelStars(lv, keys::StarFamily::Regular)) != 0;
+  Component* control = achievementController();
+  auto add = [control](Achievement type, int value) {
+    if (control) control->invokeOperation("addValuesAndCheckAchievements", {static_cast<std::int64_t>(type), static_cast<std::int64_t>(value)});
+  };
+
+  if (replayed) {
+    // No experience is gained on a replay: the "+1 XP" label goes, unless it
+    // announces a skill point still to spend.
+    if (Component* exp = expHolder()) {
+      auto points = exp->invokeOperation("getNinjaSkillPoint");
+      const auto* pending = points ? std::get_if<std::int64_t>(&*points) : nullptr;
+      if (pending && *pending <= 0) {
+        if (GameObject* label = exp->referencedObject("plusOneXPText")) label->setActive(false);
+      }
+    }
+  } else if (const Map* map = mapScript.get()) {
+    switch (map->levelGameMode) {
+      case gameMode::GetTheOrb: add(Achievement::Orb, 1); break;
+      case gameMode::MonsterDefeat: add(Achievement::Monster, map->enemyAmount); break;
+      case gameMode::GetTheRings: add(Achievement::Rings, 3); break;
+      default: break;
+    }
+    add(Achievement::Score, scoreTotalThisLevel);
+    add(Achievement::Distance, totDist);
+  }
+
+  UIManager* screens = ui();
+  add(Achievement::Coins, screens ? screens->getCoinsCollected() : 0);
+  if (control) control->invokeOperation("checkAdAchievement");
+}
+
+// ----------------------------------------------------------------- star keys
+
+std::string GameController::GetLevelKey(int number) { return keys::levelStars(number, keys::StarFamily::Regular); }
+std::string GameController::GetLevelKeyNGP(int number) { return keys::levelStars(number, keys::StarFamily::NewGamePlus); }
+std::string GameController::GetLevelKeyCyber(int number) { return keys::levelStars(number, keys::StarFamily::Cyber); }
+std::string GameController::GetLevelKeyCyber_NGP(int number) {
+  return keys::levelStars(number, keys::StarFamily::CyberNewGamePlus);
+}
+std::string GameController::GetLevelKeyALIEN(int number) { return keys::levelStars(number, keys::StarFamily::Alien); }
+std::string GameController::GetLevelKeyALIEN_NGP(int number) {
+  return keys::levelStars(number, keys::StarFamily::AlienNewGamePlus);
+}
+
+void GameController::SaveLevelStarsCount(int level, int starsCount) { prefs().setInt(GetLevelKey(level), starsCount); }
+void GameController::SaveLevelStarsCountNGP(int level, int starsCount) { prefs().setInt(GetLevelKeyNGP(level), starsCount); }
+void GameController::SaveLevelStarsCountCYBER(int level, int starsCount) {
+  prefs().setInt(GetLevelKeyCyber(level), starsCount);
+}
+void GameController::SaveLevelStarsCountCYBER_NGP(int level, int starsCount) {
+  prefs().setInt(GetLevelKeyCyber_NGP(level), starsCount);
+}
+void GameController::SaveLevelStarsCountALIEN(int level, int starsCount) {
+  prefs().setInt(GetLevelKeyALIEN(level), starsCount);
+}
+void GameController::SaveLevelStarsCountALIEN_NGP(int level, int starsCount) {
+  prefs().setInt(GetLevelKeyALIEN_NGP(level), starsCount);
+}
+
+// -------------------------------------------------------------------- defeat
+
+Routine GameController::waitAndPlayDefeatPhrase() {
+  co_await wait(1.0f);
+  if (SoundManager* s = soundManager.get()) s->failLevel();
+}
+
+void GameController::showDefeatMenu() {
+  UIManager* screens = ui();
+  if (screens) setActive(screens->pauseBtn, false);
+
+  const int lv = currentLevel();
+  if (prefs().getInt(keys::NewGamePlus) != 0) {
+    engine().services().stats().customEvent("NGPLv" + std::to_string(lv), {{"NGPLifeLost", std::int64_t{1}}});
+  } else {
+    engine().services().stats().customEvent("Lv" + std::to_string(lv), {{"LifeLost", std::int64_t{1}}});
+  }
+
+  PlayerHeartsCounter* hearts = screens ? screens->playerHeartsCounter.get() : nullptr;
+  if (hearts) hearts->subPlayersHearts();
+  else log::error("GameController: no hearts counter (UIManager.playerHeartsCounter); the lost level costs no heart");
+  if (SoundManager* s = soundManager.get()) s->gameOver();
+  startRoutine(waitAndPlayDefeatPhrase());
+
+  if (!screens) {
+    log::warn("GameController: no UIManager; the defeat pages cannot be shown");
+    return;
+  }
+  setActive(screens->playerGemsObj, true);
+  setActive(screens->blackBkDrop, true);
+  const int left = hearts ? hearts->getHeartsRemaining() : wallet::readBalance(prefs(), keys::PlayerLives, wallet::kHeartCap);
+  if (left > 0) {
+    setActive(screens->gameOverMenu, true);
+    // The two-heart continue and the level skip are offered only with one heart left.
+    setActive(screens->gameOverTwoLifeOption, left == 1);
+    setActive(screens->skipLvAdOption, left == 1);
+  } else {
+    setActive(screens->restrictPlay, true);
+  }
+}
+
+void GameController::closeDefeatPage() {
+  UIManager* screens = ui();
+  if (!screens) return;
+  for (auto* page : {&screens->blackBkDrop, &screens->gameOverMenu, &screens->statsMenu, &screens->statsMenuResults,
+                     &screens->playerGemsObj}) {
+    setActive(*page, false);
+  }
+}
+
+void GameController::closeRestrictPlay() {
+  UIManager* screens = ui();
+  if (!screens) return;
+  for (auto* page : {&screens->blackBkDrop, &screens->restrictPlay, &screens->playerGemsObj}) setActive(*page, false);
+}
+
+void GameController::showMinusLifePage() {
+  closeDefeatPage();
+  UIManager* screens = ui();
+  if (!screens) return;
+  setActive(screens->blackBkDrop, true);
+  setActive(screens->minusOnigiriPage, true);
+}
 
 }  // namespace tarvolo

@@ -24,6 +24,7 @@ class starFxController : public Component {
   // The last reveal created.
   static starFxController* myStarFxController();
 
+  void awake() override;
   void start() override;
   void update() override;
   void onDestroy() override;
