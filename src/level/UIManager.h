@@ -14,6 +14,7 @@
 namespace tarvolo {
 
 class Animator;
+class CoinTally;
 class GameController;
 class PlayerGemsCounter;
 class PlayerHeartsCounter;
@@ -97,6 +98,7 @@ class UIManager : public Singleton<UIManager> {
   void PauseBtn_Onclick();
   void ContinueBtn_Onclick();
   void MenuBtn_Onclick();
+  // True while the pause menu holds game time at 0.
   bool isPaused() const { return paused_; }
 
   // Continue after a defeat.
@@ -132,7 +134,22 @@ class UIManager : public Singleton<UIManager> {
   static void reflect(TypeBuilder<UIManager>& t);
 
  private:
+  // One row of the continue price table.
+  struct ContinueOffer {
+    const char* name;
+    int price;
+    int heartsAdded;
+    bool (*allowed)(int gems, int hearts);
+  };
   std::string translate(const std::string& term);
+  // The level's coin holder; null (logged) when the level has none.
+  CoinTally* coinTally();
+  void buyContinue(const ContinueOffer& offer);
+  // Every way out of a paused or slowed game first sets the time scale to 1.
+  void resumeTime();
+  void loadScene(const std::string& name);
+  void closeCurtain();
+  void playSound(void (SoundManager::*sound)());
   bool paused_ = false;
 };
 

@@ -1,47 +1,150 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Main.json, the level play scene: camera with the intro
-pan and the shake, the sound manager, the level controller with its dots,
-the launch point with the first ninja and the band, and the heads-up UI with
-the mission card. Run it after changing the layout; the JSON is what ships."""
+"""Writes assets/scenes/Main.json, the level play scene, and the templates and
+animations only it uses: the camera with the intro pan and the shake, the
+sound manager, the level controller with its dots and score popups, the
+launch point with the first ninja and the band, the top bar, and the screens
+of a level play: heads-up, combo display, score target, mission card,
+victory, game over, no hearts, lost heart, pause, leave warning, and the shop,
+skills and rating pages. Run it after changing the layout; the JSON is what
+ships.
+
+Layout: a 1280x720 landscape canvas. The top bar ("TopHud", hearts, coins,
+gems) holds the top centre; the pause button and below it the ninjas left
+sit top left, score, time and distance top right; the combo display and the score
+target hang below the top bar. Every page is a centred panel below the top
+bar, over a dark backdrop that keeps presses from the level."""
 import json
 import pathlib
+import re
 
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 INK = "#2B2140"
 GOLD = "#FFBB00"
+CREAM = "#FFF4DC"
+BACKDROP = [0.05, 0.03, 0.1, 0.72]
+UI = "UI/Canvas"
+TERMS = set()  # every wording shown through the localisation
+
+
+def registered(type_name, *fields):
+    """True when the component type and the named fields are registered in
+    the game's source. Components still being written are left out of the
+    scene (the scene must always load) and come in at the next run."""
+    for path in (ROOT / "src").rglob("*.cpp"):
+        text = path.read_text(errors="replace")
+        if f"TARVOLO_COMPONENT({type_name})" in text:
+            header = path.with_suffix(".h")
+            both = text + (header.read_text(errors="replace") if header.exists() else "")
+            missing = [f for f in fields if f'"{f}"' not in both]
+            if missing:
+                print(f"note: {type_name} does not register {', '.join(missing)} yet; left out")
+                return False
+            return True
+    print(f"note: component {type_name} is not in the source yet; left out")
+    return False
 
 
 def rect(anchor_min, anchor_max, pivot, size):
-    return {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot, "sizeDelta": size}
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "sizeDelta": list(size)}
 
 
-def label(name, text, size, pos=(0, 0), rect_size=(0, 0), anchors=((0, 0), (1, 1)), pivot=(0.5, 0.5), **style):
-    t = {"type": "Text", "text": text, "fontSize": size, "color": style.pop("color", "white"),
-         "outlineWidth": style.pop("outline", 2.5), "outlineColor": INK}
-    t.update(style)
-    return {"name": name, "position": list(pos), "components": [rect(list(anchors[0]), list(anchors[1]), list(pivot), list(rect_size)), t]}
+CENTER = ((0.5, 0.5), (0.5, 0.5))
+FILL = ((0, 0), (1, 1))
 
 
-def mission_text(name):
-    return {"name": name, "active": False, "components": [rect([0, 0], [1, 1], [0.5, 0.5], [-60, -40])],
-            "children": [label("Text", "", 40, alignment="MiddleCenter", color=INK, outline=0)]}
+def node(name, pos=(0, 0), size=(0, 0), anchors=CENTER, pivot=(0.5, 0.5), components=(), children=(), active=True):
+    o = {"name": name, "position": list(pos), "components": [rect(anchors[0], anchors[1], pivot, size)] + list(components)}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
 
 
-def button(name, pos, size, anchors, pivot, sprite, actions, text=None, active=True):
-    b = {"name": name, "active": active, "position": list(pos), "components": [
-        rect(list(anchors[0]), list(anchors[1]), list(pivot), list(size)),
-        {"type": "Image", "sprite": sprite, "imageType": "Sliced"},
-        {"type": "Button", "pressedSprite": "art/ui/button-pressed.svg", "onClick": actions}]}
-    if text:
-        b["children"] = [label("Label", text, 30)]
-    return b
+def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True}
+    if outline:
+        t.update({"outlineWidth": outline, "outlineColor": INK})
+    t.update(more)
+    return t
 
+
+def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), active=True, term=None,
+          **style):
+    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation."""
+    components = [text(value, size, **style)]
+    if term is None:
+        term = bool(re.search("[A-Za-z]", value))
+    if term:
+        TERMS.add(value)
+        components.append({"type": "LocalisedLabel"})
+    return node(name, pos, rect_size, anchors, pivot, components, active=active)
+
+
+def image(sprite, **more):
+    i = {"type": "Image", "sprite": sprite}
+    i.update(more)
+    return i
+
+
+def panel(name, size, pos=(0, -40), children=(), active=False):
+    return node(name, pos, size, components=[image("art/ui/panel.svg", imageType="Sliced")], children=children,
+                active=active)
+
+
+def act(operation, target="UI"):
+    return {"target": target, "operation": operation}
+
+
+def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0.5), red=False, active=True,
+           font=32, children=()):
+    sprite = "art/ui/button-red.svg" if red else "art/ui/button.svg"
+    kids = [label("Label", caption, font, pos=(0, 3))] if caption else []
+    return node(name, pos, size, anchors, pivot, [
+        image(sprite, imageType="Sliced"),
+        {"type": "Button", "pressedSprite": sprite.replace(".svg", "-pressed.svg"), "onClick": list(actions)}],
+        children=kids + list(children), active=active)
+
+
+def price_button(name, pos, caption, price, actions, active=True, size=(400, 88)):
+    """A continue option: what it gives on the left, its gem price on the right."""
+    return button(name, pos, size, actions, active=active, children=[
+        label("Label", caption, 32, pos=(24, 3), anchors=((0, 0), (1, 1)), pivot=(0, 0.5), rect_size=(-136, 0),
+              align="MiddleLeft", wrap=False),
+        node("Price", (-16, 3), (110, 60), ((1, 0.5), (1, 0.5)), (1, 0.5),
+             [image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
+                 node("Gem", (8, 0), (40, 40), ((0, 0.5), (0, 0.5)), (0, 0.5),
+                      [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
+                 label("Amount", str(price), 30, pos=(-12, 0), anchors=((0.5, 0), (1, 1)), pivot=(1, 0.5),
+                       rect_size=(-12, 0), align="MiddleRight", color=INK, outline=0)])])
+
+
+def close_x(actions):
+    return node("Close", (18, 18), (72, 72), ((1, 1), (1, 1)), (0.5, 0.5), [
+        image("art/ui/close-x.svg", preserveAspect=True),
+        {"type": "Button", "pressedSprite": "art/ui/close-x-pressed.svg", "onClick": list(actions)}])
+
+
+def title(value, y, size=52, color=GOLD, name="Title"):
+    return label(name, value, size, pos=(0, y), rect_size=(-60, 70), anchors=((0, 1), (1, 1)), pivot=(0.5, 1),
+                 color=color, outline=3.5)
+
+
+def body_text(value, y, size=30, name="Body", height=80):
+    return label(name, value, size, pos=(0, y), rect_size=(-80, height), anchors=((0, 1), (1, 1)), pivot=(0.5, 1),
+                 color=INK, outline=0)
+
+
+# --------------------------------------------------------------------------
+# World objects
 
 camera = {
     "name": "Main Camera", "tag": "MainCamera", "position": [0, 0], "depth": -10,
     "components": [
         {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#9ED8F2"},
         {"type": "LevelIntroCamera", "cameraStartPoint": "CameraStartPoint", "cameraEndPoint": "CameraEndPoint",
-         "skipIntroBtn": "UI/Canvas/SkipIntro", "duration": 3},
+         "skipIntroBtn": UI + "/SkipIntro", "duration": 3},
         {"type": "ScreenShake"},
     ],
     # The background rides with the camera so it always fills the view.
@@ -55,6 +158,22 @@ long_bow = {
     "children": [{"name": "Skull", "template": "Skull", "position": [0, 0]}],
 }
 
+POPUPS = 8
+popup_template = {
+    "version": 1,
+    "object": {
+        "name": "ScorePopup",
+        "active": False,
+        "components": [
+            text("100", 56, color="#FFE066", outline=5, sortingLayerName="Effects", sortingOrder=5, wrap=False),
+            {"type": "Animator", "controller": "ScorePopup"},
+        ] + ([{"type": "ScoreTravelUp", "floatHeight": 1.5, "duration": 1}]
+             if registered("ScoreTravelUp", "floatHeight", "duration") else []),
+    },
+}
+score_popups = {"name": "ScorePopups",
+                "children": [{"name": f"ScorePopup{i + 1}", "template": "ui/ScorePopup"} for i in range(POPUPS)]}
+
 controller = {
     "name": "GameController",
     "components": [{
@@ -67,57 +186,293 @@ controller = {
         "bkgSprite": "Main Camera/Background",
         "bkgList": ["art/world1/background.svg"],
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
-        "leftArrowSelNinja": "UI/Canvas/NinjaLeft",
-        "rightArrowSelNinja": "UI/Canvas/NinjaRight",
+        "leftArrowSelNinja": UI + "/NinjaLeft",
+        "rightArrowSelNinja": UI + "/NinjaRight",
+        "ScoreObjects": [f"ScorePopups/ScorePopup{i + 1}" for i in range(POPUPS)],
+        "currentScoreText": UI + "/Hud/Score",
         "lifeTotal": 5,
     }],
 }
 
-mission_card = {
-    "name": "MissionCard", "active": False,
-    "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [720, 300]),
-                   {"type": "Image", "sprite": "art/ui/panel.svg", "imageType": "Sliced"},
-                   {"type": "Animator", "controller": "MissionCard"}],
-    "children": [mission_text(n) for n in ("DefeatEnemies", "GetTheRings", "ReachTheDistance", "GetTheOrb", "ReachTheScore")],
+# The top bar: hearts, coins and gems. Its gems panel is the gems display
+# the pages show; it hides while the level plays.
+top_hud = {
+    "name": "TopHud", "template": "ui/TopHud",
+    "components": [{"type": "PlayerHeartsCounter", "isDuringLevel": True,
+                    "countDownNoLivesMenu": UI + "/RestrictPlay/NextHeart/CountDown"}],
+    # In a level the "+" next to the hearts opens the level's shop page.
+    "childOverrides": {"Gems": {"active": False},
+                       "Hearts/MoreLives": {"components": [{"type": "Button",
+                                                            "onClick": [act("UIManager.openShop")]}]}},
 }
+
+# --------------------------------------------------------------------------
+# Heads-up
+
+mission_card = node("MissionCard", size=(720, 300), active=False, components=[
+    image("art/ui/panel.svg", imageType="Sliced"), {"type": "Animator", "controller": "MissionCard"}],
+    children=[node(n, size=(-60, -40), anchors=FILL, active=False,
+                   children=[label("Text", "", 40, color=INK, outline=0)])
+              for n in ("DefeatEnemies", "GetTheRings", "ReachTheDistance", "GetTheOrb", "ReachTheScore")])
+
+hud = node("Hud", anchors=FILL, children=[
+    button("PauseBtn", (20, -14), (84, 84), [act("UIManager.PauseBtn_Onclick")], anchors=((0, 1), (0, 1)),
+           pivot=(0, 1), children=[node("Icon", (0, 3), (48, 48), components=[
+               image("art/ui/pause.svg", preserveAspect=True, raycastTarget=False)])]),
+    node("Lives", (20, -110), (190, 64), ((0, 1), (0, 1)), (0, 1),
+         [image("art/ui/panel.svg", imageType="Sliced")], children=[
+             label("Caption", "Ninjas", 26, pos=(16, 0), anchors=((0, 0), (0, 1)), pivot=(0, 0.5), rect_size=(100, 0),
+                   align="MiddleLeft", color=INK, outline=0),
+             label("Count", "5", 40, pos=(-16, 0), anchors=((1, 0), (1, 1)), pivot=(1, 0.5), rect_size=(60, 0),
+                   align="MiddleRight", color=GOLD)]),
+    label("Score", "Score: 0", 34, term=False, pos=(-24, -14), rect_size=(250, 44), anchors=((1, 1), (1, 1)), pivot=(1, 1),
+          align="MiddleRight", wrap=False),
+    label("Time", "0 sec", 28, term=False, pos=(-24, -60), rect_size=(250, 36), anchors=((1, 1), (1, 1)), pivot=(1, 1),
+          align="MiddleRight", wrap=False),
+    label("Distance", "0m", 28, term=False, pos=(-24, -98), rect_size=(250, 36), anchors=((1, 1), (1, 1)), pivot=(1, 1),
+          align="MiddleRight", wrap=False),
+])
+
+# The combo of the flight in progress: trick name, running total, and the
+# number of tricks as the multiplier.
+combo_components = [{"type": "Animator", "controller": "ComboDisplay"}]
+if registered("ComboAnimationHelper"):
+    combo_components.append({"type": "ComboAnimationHelper"})
+combo = node("Combo", (0, -104), (640, 130), ((0.5, 1), (0.5, 1)), (0.5, 1), combo_components, active=False, children=[
+    label("TrickName", "", 40, pos=(0, 0), rect_size=(0, 56), anchors=((0, 1), (1, 1)), pivot=(0.5, 1),
+          color=GOLD, outline=3.5, wrap=False),
+    label("ScoreTotal", "", 46, pos=(-10, 0), rect_size=(0, 64), anchors=((0, 0), (0.5, 0)), pivot=(1, 0),
+          align="MiddleRight", outline=3.5, wrap=False),
+    label("ScoreMult", "", 46, pos=(10, 0), rect_size=(0, 64), anchors=((0.5, 0), (1, 0)), pivot=(0, 0),
+          align="MiddleLeft", color="#FF7A3D", outline=3.5, wrap=False),
+])
+
+score_target = node("ScoreToReach", (0, -112), (440, 34), ((0.5, 1), (0.5, 1)), (0.5, 1), [
+    image("art/ui/slider-track.svg", imageType="Sliced", raycastTarget=False),
+    {"type": "Slider", "fillRect": UI + "/ScoreToReach/FillArea/Fill"}], active=False, children=[
+    node("FillArea", (0, 0), (-12, -12), FILL, children=[
+        node("Fill", size=(0, 0), anchors=FILL, components=[image("art/ui/slider-fill.svg", imageType="Sliced",
+                                                                  raycastTarget=False)])]),
+    label("Label", "Score: 0/0", 28, term=False, pos=(0, -4), rect_size=(0, 40), anchors=((0, 0), (1, 0)), pivot=(0.5, 1),
+          wrap=False),
+])
+
+# --------------------------------------------------------------------------
+# Pages
+
+backdrop = node("BlackBkDrop", anchors=FILL, active=False,
+                components=[{"type": "Image", "color": BACKDROP, "raycastTarget": True}])
+
+STAR_X = (-140, 0, 140)
+STAR_Y = (0, 22, 0)
+
+
+def star(i):
+    return node(f"Star{i + 1}", (STAR_X[i], STAR_Y[i]), (110, 110), active=False, components=[
+        image("art/ui/star.svg", preserveAspect=True, raycastTarget=False),
+        {"type": "Animator", "controller": "StarPop"}])
+
+
+stars_components = []
+if registered("starFxController", "starFX", "delay"):
+    stars_components.append({"type": "starFxController", "starFX": [f"./Star{i + 1}" for i in range(3)], "delay": 0.5})
+stars = node("Stars", (0, 134), (440, 150), components=stars_components, children=[
+    node(f"Slot{i + 1}", (STAR_X[i], STAR_Y[i]), (96, 96),
+         components=[image("art/ui/star-slot.svg", preserveAspect=True, raycastTarget=False)]) for i in range(3)
+] + [star(i) for i in range(3)])
+
+victory = panel("VictoryMenu", (820, 560), pos=(0, -46), children=[
+    label("Expression", "Well done!", 54, term=False, pos=(0, -18), rect_size=(-60, 70), anchors=((0, 1), (1, 1)),
+          pivot=(0.5, 1), color=GOLD, outline=3.5),
+    stars,
+    node("Buttons", (0, 36), (720, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+        button("Map", (-240, 0), (220, 84), [act("UIManager.sceneToLoad")], "Map"),
+        button("Restart", (0, 0), (220, 84), [act("UIManager.RestartGame")], "Restart"),
+        button("Next", (240, 0), (220, 84), [act("UIManager.nextLvToLoad")], "Next"),
+    ]),
+])
+
+STAT_ROWS = [("Score", "TotalScore"), ("Time", "TotalTime"), ("Distance", "TotalDist"),
+             ("Best Combo", "MaxCombo"), ("Ninjas Used", "NinjasUsed"), ("Coins", "CoinsFound")]
+BADGES = {"TotalScore": "BestScore", "TotalTime": "BestTime", "TotalDist": "BestDistance",
+          "MaxCombo": "BestCombo", "NinjasUsed": "BestNinjas"}
+ROW_TOP, ROW_STEP = 62, -36
+
+
+def row_y(i):
+    return ROW_TOP + ROW_STEP * i
+
+
+stats_menu = node("StatsMenu", (0, -46), (560, 240), active=False, children=[
+    node("Strip", (0, row_y(2.5)), (560, 230), components=[image("art/ui/chip.svg", imageType="Sliced",
+                                                                   raycastTarget=False)])] + [
+    label(f"{key}Caption", caption, 28, pos=(30, row_y(i)), rect_size=(260, 36), anchors=((0, 0.5), (0, 0.5)),
+          pivot=(0, 0.5), align="MiddleLeft", color=INK, outline=0, wrap=False)
+    for i, (caption, key) in enumerate(STAT_ROWS)])
+
+
+def stat_value(i, key):
+    style = dict(pos=(-150, row_y(i)), rect_size=(200, 36), anchors=((1, 0.5), (1, 0.5)), pivot=(1, 0.5),
+                 align="MiddleRight", color="#8A4B00", outline=0, wrap=False)
+    if key == "TotalTime":
+        return node(key, style["pos"], style["rect_size"], style["anchors"], style["pivot"], [
+            text("0 sec", 30, color="#8A4B00", outline=0, align="MiddleRight", wrap=False),
+            {"type": "LabelMirror", "source": UI + "/Hud/Time"}])
+    if key == "TotalDist":
+        return node(key, style["pos"], style["rect_size"], style["anchors"], style["pivot"], [
+            text("0m", 30, color="#8A4B00", outline=0, align="MiddleRight", wrap=False),
+            {"type": "LabelMirror", "source": UI + "/Hud/Distance"}])
+    return label(key, "0", 30, **style)
+
+
+def badge(i, key):
+    return node(BADGES[key], (-24, row_y(i)), (110, 34), ((1, 0.5), (1, 0.5)), (1, 0.5), active=False, components=[
+        image("art/ui/button-red.svg", imageType="Sliced", raycastTarget=False)], children=[
+        label("Label", "BEST!", 22, pos=(0, 2))])
+
+
+stats_results = node("StatsResults", (0, -46), (560, 240), active=False,
+                     children=[stat_value(i, key) for i, (_, key) in enumerate(STAT_ROWS)] +
+                              [badge(i, key) for i, (_, key) in enumerate(STAT_ROWS) if key in BADGES])
+
+game_over = panel("GameOverMenu", (860, 520), children=[
+    title("Out of ninjas!", -18),
+    body_text("Keep going from here?", -88, height=44),
+    price_button("OneHeartOption", (-210, 40), "+1 Heart", 5, [act("UIManager.subGemsAndGiveLifeOne")]),
+    price_button("TwoLifeOption", (210, 40), "+2 Hearts", 7, [act("UIManager.subGemsAndGiveLifeTwo")],
+                 active=False),
+    button("AdLifeOption", (-210, -64), (400, 88), [act("LevelAdvertRequest.showAdForHeartInLevel")],
+           "Watch a video: +1 Heart", font=26),
+    button("SkipLvAdOption", (210, -64), (400, 88), [act("LevelAdvertRequest.showAdForSkipLv")],
+           "Watch a video: skip level", font=26, active=False),
+    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+        button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
+        button("Map", (140, 0), (240, 80), [act("UIManager.MenuBtn_Onclick")], "Map"),
+    ]),
+    close_x([act("GameController.showMinusLifePage", target="GameController")]),
+])
+
+restrict_play = panel("RestrictPlay", (760, 470), children=[
+    title("No hearts left!", -18),
+    node("NextHeart", (0, -96), (420, 90), ((0.5, 1), (0.5, 1)), (0.5, 1), children=[
+        node("Heart", (0, 0), (80, 80), ((0, 0.5), (0, 0.5)), (0, 0.5),
+             [image("art/ui/heart.svg", preserveAspect=True, raycastTarget=False)]),
+        label("Caption", "Next heart", 28, pos=(100, 16), rect_size=(300, 40), anchors=((0, 0.5), (0, 0.5)),
+              pivot=(0, 0.5), align="MiddleLeft", color=INK, outline=0, wrap=False),
+        label("CountDown", "", 30, pos=(100, -20), rect_size=(300, 40), anchors=((0, 0.5), (0, 0.5)),
+              pivot=(0, 0.5), align="MiddleLeft", color="#E84A5F", outline=0, wrap=False),
+    ]),
+    price_button("ThreeHeartOption", (0, -30), "+3 Hearts", 10, [act("UIManager.subGemsAndGiveLifeThree")],
+                 size=(440, 88)),
+    node("Buttons", (0, 32), (260, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+        button("Map", (0, 0), (240, 80), [act("UIManager.MenuBtn_Onclick")], "Map")]),
+])
+
+minus_heart = panel("MinusOnigiriPage", (640, 420), children=[
+    title("You lost a heart", -18),
+    node("Heart", (-30, 10), (120, 120), components=[image("art/ui/heart.svg", preserveAspect=True,
+                                                           raycastTarget=False)]),
+    label("Minus", "-1", 64, pos=(70, 10), rect_size=(120, 90), color="#E84A5F", outline=4),
+    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+        button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
+        button("Map", (140, 0), (240, 80), [act("UIManager.sceneToLoad")], "Map"),
+    ]),
+])
+
+pause_menu = panel("PauseMenu", (520, 470), children=[
+    title("Paused", -18),
+    button("Continue", (0, 60), (340, 84), [act("UIManager.ContinueBtn_Onclick")], "Continue"),
+    button("Restart", (0, -40), (340, 84), [act("UIManager.RestartGame")], "Restart"),
+    button("Map", (0, -140), (340, 84), [act("UIManager.MenuBtn_Onclick")], "Map"),
+])
+
+leave_warning = panel("ReturnToMapWarning", (700, 400), children=[
+    title("Leave the level?", -18),
+    body_text("Leaving now costs one heart.", -96),
+    node("Heart", (0, -4), (84, 84), components=[image("art/ui/heart.svg", preserveAspect=True, raycastTarget=False)]),
+    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+        button("Stay", (-140, 0), (240, 80), [act("UIManager.ContinueBtn_Onclick")], "Stay"),
+        button("Leave", (140, 0), (240, 80), [act("UIManager.returnToMapLoseLife")], "Leave", red=True),
+    ]),
+])
+
+
+def placeholder_page(name, heading, note, close_actions, button_caption=None):
+    """A page whose contents are not in this build yet: its title, a line and a way back."""
+    children = [title(heading, -18), body_text(note, -110, height=90)]
+    if button_caption:
+        children.append(node("Buttons", (0, 32), (340, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+            button("Go", (0, 0), (320, 80), close_actions, button_caption)]))
+    else:
+        children.append(close_x(close_actions))
+    return panel(name, (680, 380), children=children)
+
+
+shop = placeholder_page("ShopPlaceholder", "Shop", "The shop is on its way.", [act("UIManager.closeShop")])
+skills = placeholder_page("SkillsPlaceholder", "Skills", "The skills are on their way.",
+                          [act("UIManager.closeSkillsPage")])
+# The rating page's own logic resets the rating timer; this stand-in goes on
+# to the next level directly, so it cannot show again at once.
+rate = placeholder_page("RateGamePlaceholder", "Enjoying the game?", "Rating is on its way.",
+                        [act("UIManager.checkAdsWatched_LoadNextLv")], button_caption="Next level")
+
+curtain = node("LoadingCurtain", anchors=FILL, components=[
+    {"type": "Image", "color": INK, "raycastTarget": False},
+    {"type": "Animator", "controller": "LoadingCurtain", "enabled": False}])
 
 canvas = {
     "name": "Canvas",
     "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
     "children": [
-        {"name": "Lives", "position": [24, -20], "components": [rect([0, 1], [0, 1], [0, 1], [210, 72]),
-                                                                {"type": "Image", "sprite": "art/ui/panel.svg", "imageType": "Sliced"}],
-         "children": [label("Caption", "Ninjas", 26, pos=(16, 0), anchors=((0, 0), (0, 1)), pivot=(0, 0.5), rect_size=(110, 0),
-                            alignment="MiddleLeft", color=INK, outline=0),
-                      label("Count", "5", 40, pos=(-16, 0), anchors=((1, 0), (1, 1)), pivot=(1, 0.5), rect_size=(70, 0),
-                            alignment="MiddleRight", color=GOLD)]},
-        label("Distance", "0m", 34, pos=(-24, -20), anchors=((1, 1), (1, 1)), pivot=(1, 1), rect_size=(220, 60),
-              alignment="MiddleRight"),
-        mission_card,
-        button("SkipIntro", (-24, 24), (200, 80), ((1, 0), (1, 0)), (1, 0), "art/ui/button.svg",
-               [{"target": "Main Camera", "operation": "LevelIntroCamera.skipIntroBtnPress"}], text="Skip"),
-        button("NinjaLeft", (24, 0), (80, 80), ((0, 0.5), (0, 0.5)), (0, 0.5), "art/ui/button.svg",
-               [{"target": "GameController", "operation": "GameController.changeNinjaLeft"}], text="<", active=False),
-        button("NinjaRight", (124, 0), (80, 80), ((0, 0.5), (0, 0.5)), (0, 0.5), "art/ui/button.svg",
-               [{"target": "GameController", "operation": "GameController.changeNinjaRight"}], text=">", active=False),
-        {"name": "LoadingCurtain", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0]),
-                                                  {"type": "Image", "color": INK, "raycastTarget": False},
-                                                  {"type": "Animator", "controller": "LoadingCurtain", "enabled": False}]},
+        hud, combo, score_target, mission_card,
+        button("SkipIntro", (-24, 24), (200, 80), [act("LevelIntroCamera.skipIntroBtnPress", target="Main Camera")],
+               "Skip", anchors=((1, 0), (1, 0)), pivot=(1, 0)),
+        button("NinjaLeft", (24, 0), (80, 80), [act("GameController.changeNinjaLeft", target="GameController")], "<",
+               anchors=((0, 0.5), (0, 0.5)), pivot=(0, 0.5), active=False),
+        button("NinjaRight", (124, 0), (80, 80), [act("GameController.changeNinjaRight", target="GameController")],
+               ">", anchors=((0, 0.5), (0, 0.5)), pivot=(0, 0.5), active=False),
+        backdrop, victory, stats_menu, stats_results, game_over, restrict_play, minus_heart,
+        pause_menu, leave_warning, skills, shop, rate,
+        curtain,
     ],
 }
 
+V = UI + "/VictoryMenu"
+R = UI + "/StatsResults"
 ui = {
     "name": "UI",
     "components": [{
-        "type": "UIManager", "viewLevelIntro": True, "loadingScreen": "UI/Canvas/LoadingCurtain",
-        "lifeTotalTxt": "UI/Canvas/Lives/Count", "totalDistTxt": "UI/Canvas/Distance",
-        "LevelIntroObj": "UI/Canvas/MissionCard",
-        "DefeatEnemies": "UI/Canvas/MissionCard/DefeatEnemies", "GetTheRings": "UI/Canvas/MissionCard/GetTheRings",
-        "ReachTheDistance_": "UI/Canvas/MissionCard/ReachTheDistance", "GetTheOrb": "UI/Canvas/MissionCard/GetTheOrb",
-        "ReachTheScoreObj": "UI/Canvas/MissionCard/ReachTheScore",
-    }],
+        "type": "UIManager", "viewLevelIntro": True, "loadingScreen": UI + "/LoadingCurtain",
+        "playerGemsCounter": "TopHud", "playerGemsObj": "TopHud/Gems", "playerHeartsCounter": "TopHud",
+        "comboAnimator": UI + "/Combo", "comboTxtHolder": UI + "/Combo",
+        "trickName": UI + "/Combo/TrickName", "scoreTotal": UI + "/Combo/ScoreTotal",
+        "scoreMult": UI + "/Combo/ScoreMult",
+        "scoreToReachSlider": UI + "/ScoreToReach", "scoreToReachText": UI + "/ScoreToReach/Label",
+        "bestScore": R + "/BestScore", "bestTime": R + "/BestTime", "bestDistance": R + "/BestDistance",
+        "bestCombo": R + "/BestCombo", "bestNinjas": R + "/BestNinjas",
+        "blackBkDrop": UI + "/BlackBkDrop", "victoryMenu": V, "nextLevelBtn": V + "/Buttons",
+        "actuallyGoNextLvBtn": V + "/Buttons/Next",
+        "gameOverMenu": UI + "/GameOverMenu", "gameOverTwoLifeOption": UI + "/GameOverMenu/TwoLifeOption",
+        "skipLvAdOption": UI + "/GameOverMenu/SkipLvAdOption",
+        "pauseMenu": UI + "/PauseMenu", "returnToMapWarning": UI + "/ReturnToMapWarning",
+        "statsMenu": UI + "/StatsMenu", "statsMenuResults": R,
+        "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",
+        "pauseBtn": UI + "/Hud/PauseBtn",
+        "shopScreen": UI + "/ShopPlaceholder", "SkillsPage": UI + "/SkillsPlaceholder",
+        "rateGamePage": UI + "/RateGamePlaceholder",
+        "expression": V + "/Expression", "lifeTotalTxt": UI + "/Hud/Lives/Count",
+        "totalScoreTxt": R + "/TotalScore", "totalTimeTxt": UI + "/Hud/Time",
+        "totalDistTxt": UI + "/Hud/Distance", "maxComboTxt": R + "/MaxCombo",
+        "ninjasUsedTxt": R + "/NinjasUsed", "coinsFoundTxt": R + "/CoinsFound",
+        "LevelIntroObj": UI + "/MissionCard",
+        "DefeatEnemies": UI + "/MissionCard/DefeatEnemies", "GetTheRings": UI + "/MissionCard/GetTheRings",
+        "ReachTheDistance_": UI + "/MissionCard/ReachTheDistance", "GetTheOrb": UI + "/MissionCard/GetTheOrb",
+        "ReachTheScoreObj": UI + "/MissionCard/ReachTheScore",
+    }, {"type": "LevelAdvertRequest"}],
     "children": [canvas],
 }
+if stars_components:
+    ui["components"][0]["starController"] = V + "/Stars"
 
 scene = {
     "version": 1,
@@ -128,11 +483,118 @@ scene = {
         {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
         controller,
         {"name": "Dots"},
+        score_popups,
         long_bow,
         ui,
+        top_hud,
     ],
 }
 
-out = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "Main.json"
-out.write_text(json.dumps(scene, indent=1) + "\n")
-print(f"wrote {out}")
+# --------------------------------------------------------------------------
+# Animations
+
+score_popup_anim = {
+    "version": 1,
+    "comment": "A score popup: grows in, floats (ScoreTravelUp moves it), fades and hides itself after 1 s.",
+    "defaultState": "Show",
+    "states": {"Show": {"clip": "show"}},
+    "clips": {"show": {"length": 1.0, "curves": [
+        {"property": "scale", "interpolation": "smooth", "keys": [[0, [0.4, 0.4]], [0.15, [1.15, 1.15]], [0.3, [1, 1]]]},
+        {"property": "Text.color", "keys": [[0, [1, 0.88, 0.4, 1]], [0.7, [1, 0.88, 0.4, 1]], [1.0, [1, 0.88, 0.4, 0]]]},
+        {"property": "active", "keys": [[0, True], [1.0, False]]},
+    ]}},
+}
+
+combo_anim = {
+    "version": 1,
+    "comment": ("The combo display. Each trick slides its name in and pops the multiplier; at the end of a flight "
+                "FinalScoreWithMulti shows the combo's final value (ComboAnimationHelper.calculateComboTotal), "
+                "holds it, then empties the labels (ComboAnimationHelper.resetAnimComponents)."),
+    "parameters": {"IncrScoreMult": "trigger", "TrickTextSlide": "trigger", "FinalScoreWithMulti": "trigger"},
+    "defaultState": "Idle",
+    "states": {
+        "Idle": {"clip": "idle"},
+        "Trick": {"clip": "trick"},
+        "Final": {"clip": "final", "transitions": [{"to": "Idle", "exitTime": 1}]},
+    },
+    "anyState": [
+        {"to": "Final", "conditions": [{"param": "FinalScoreWithMulti"}], "canTransitionToSelf": True},
+        {"to": "Trick", "conditions": [{"param": "IncrScoreMult"}, {"param": "TrickTextSlide"}],
+         "canTransitionToSelf": True},
+        {"to": "Trick", "conditions": [{"param": "TrickTextSlide"}], "canTransitionToSelf": True},
+        {"to": "Trick", "conditions": [{"param": "IncrScoreMult"}], "canTransitionToSelf": True},
+    ],
+    "clips": {
+        "idle": {"length": 0.1, "loop": True, "curves": []},
+        "trick": {"length": 0.35, "curves": [
+            {"path": "TrickName", "property": "position.x", "interpolation": "smooth", "keys": [[0, -80], [0.2, 0]]},
+            {"path": "TrickName", "property": "Text.color", "keys": [[0, [1, 0.73, 0, 0]], [0.15, [1, 0.73, 0, 1]]]},
+            {"path": "ScoreMult", "property": "scale", "interpolation": "smooth",
+             "keys": [[0, [1, 1]], [0.12, [1.45, 1.45]], [0.35, [1, 1]]]},
+        ]},
+        "final": {"length": 1.4, "curves": [
+            {"path": "ScoreTotal", "property": "scale", "interpolation": "smooth",
+             "keys": [[0, [1, 1]], [0.3, [1, 1]], [0.45, [1.5, 1.5]], [0.7, [1.2, 1.2]], [1.2, [1.2, 1.2]], [1.4, [1, 1]]]},
+            {"path": "ScoreMult", "property": "scale", "interpolation": "smooth",
+             "keys": [[0, [1, 1]], [0.3, [0.2, 0.2]], [1.3, [0.2, 0.2]], [1.4, [1, 1]]]},
+        ], "events": [{"time": 0.3, "call": "ComboAnimationHelper.calculateComboTotal"},
+                      {"time": 1.4, "call": "ComboAnimationHelper.resetAnimComponents"}]},
+    },
+}
+
+star_pop = {
+    "version": 1,
+    "comment": "A result star appearing: pops in with a small overshoot.",
+    "defaultState": "Pop",
+    "states": {"Pop": {"clip": "pop"}},
+    "clips": {"pop": {"length": 0.35, "curves": [
+        {"property": "scale", "interpolation": "smooth", "keys": [[0, [0.2, 0.2]], [0.2, [1.3, 1.3]], [0.35, [1, 1]]]},
+        {"property": "rotation", "interpolation": "smooth", "keys": [[0, -40], [0.35, 0]]},
+    ]}},
+}
+
+curtain_anim = {
+    "version": 1,
+    "comment": ("The transition curtain: fades out over the opening level, then hides. LoadLevel draws it closed "
+                "again before the next scene loads."),
+    "parameters": {"LoadLevel": "bool"},
+    "defaultState": "Opening",
+    "states": {"Opening": {"clip": "open"}, "Closing": {"clip": "close"}},
+    "anyState": [{"to": "Closing", "conditions": [{"param": "LoadLevel"}], "canTransitionToSelf": False}],
+    "clips": {
+        "open": {"length": 0.8, "curves": [
+            {"property": "Image.color", "interpolation": "smooth",
+             "keys": [[0, [0.17, 0.13, 0.25, 1]], [0.8, [0.17, 0.13, 0.25, 0]]]},
+            {"property": "active", "keys": [[0, True], [0.8, False]]},
+        ]},
+        "close": {"length": 0.5, "curves": [
+            {"property": "Image.color", "interpolation": "smooth",
+             "keys": [[0, [0.17, 0.13, 0.25, 0]], [0.5, [0.17, 0.13, 0.25, 1]]]},
+        ]},
+    },
+}
+
+
+def write(relative, data):
+    out = ROOT / "assets" / relative
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(json.dumps(data, indent=1) + "\n")
+    print(f"wrote {out}")
+
+
+write("templates/ui/ScorePopup.json", popup_template)
+write("anim/ScorePopup.json", score_popup_anim)
+write("anim/ComboDisplay.json", combo_anim)
+write("anim/StarPop.json", star_pop)
+write("anim/LoadingCurtain.json", curtain_anim)
+write("scenes/Main.json", scene)
+
+# Every wording of the scene, and the result expressions the screens write,
+# should have a row in the translations (rows are added by hand).
+import csv  # noqa: E402
+
+with open(ROOT / "assets" / "translations" / "Game.csv", newline="", encoding="utf-8") as f:
+    known = {row[0] for row in csv.reader(f) if row}
+for term in sorted(TERMS | {"Perfection!", "Masterful!", "Well done!"}):
+    if term not in known:
+        print(f"note: no translation row for '{term}' in assets/translations/Game.csv")

@@ -1,0 +1,68 @@
+#pragma once
+// The level play scene "Main" as the game opens it, for the in-level screens'
+// tests: a level number, hearts and gems in the store, then the scene.
+#include <gtest/gtest.h>
+
+#include "level/GameController.h"
+#include "level/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "progress/PlayerHeartsCounter.h"
+#include "progress/SaveKeys.h"
+#include "testkit/RenderTestkit.h"
+#include "testkit/Testkit.h"
+#include "testkit/UiKit.h"
+
+namespace tarvolo::testkit {
+
+struct ScreensFixture : ::testing::Test {
+  std::unique_ptr<Engine> engine;
+  UIManager* ui = nullptr;
+  GameController* gc = nullptr;
+
+  void open(int level, int hearts = 3, int gems = 0, bool offscreen = false) {
+    engine = offscreen ? makeOffscreenEngine() : makeHeadlessEngine();
+    ASSERT_NE(engine, nullptr);
+    engine->prefs().setInt(keys::CurrentLvl, level);
+    engine->prefs().setInt(keys::PlayerLives, hearts);
+    engine->prefs().setInt(keys::PlayerTotalGems, gems);
+    ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+    engine->runFrames(4);  // starts run, the level scene (if any) opens
+    ui = UIManager::Instance();
+    gc = GameController::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(gc, nullptr);
+    // A refill period starts now, so no heart comes back during a test (a
+    // store without one refills at once).
+    if (ui->playerHeartsCounter) ui->playerHeartsCounter->setNewSavedTime();
+    engine->prefs().setInt(keys::PlayerLives, hearts);
+  }
+
+  int hearts() { return static_cast<int>(engine->prefs().getInt(keys::PlayerLives)); }
+  int gems() { return static_cast<int>(engine->prefs().getInt(keys::PlayerTotalGems)); }
+  void seconds(float s) { engine->runFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  // Presses a button of the screens as a player would.
+  void tap(const Ref<GameObject>& buttonObject) {
+    ASSERT_TRUE(buttonObject) << "no such button";
+    tap(*buttonObject);
+  }
+  void tap(GameObject& buttonObject) {
+    auto at = screenCenterOf(*engine, buttonObject);
+    ASSERT_TRUE(at.has_value()) << buttonObject.name() << " is not on screen";
+    Button* button = buttonObject.getComponent<Button>();
+    ASSERT_NE(button, nullptr) << buttonObject.name() << " is not a button";
+    const int before = button->clickCount();
+    ScreenPointer(*engine).tap(*at);
+    ASSERT_EQ(button->clickCount(), before + 1) << buttonObject.name() << " did not take the press";
+  }
+  // A part of a page by its path below the page ("Buttons/Next").
+  GameObject& child(const Ref<GameObject>& page, const std::string& path) {
+    Transform* t = page ? page->transform().find(path) : nullptr;
+    if (!t) ADD_FAILURE() << "no '" << path << "' on the page";
+    return t ? t->gameObject() : *page;
+  }
+};
+
+}  // namespace tarvolo::testkit
