@@ -1,0 +1,73 @@
+// A level won from the command line, as a script plays it: the result lands
+// in the preference store under the level's keys, and the same run played
+// again gives the same figures.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "progress/SaveKeys.h"
+#include "testkit/Testkit.h"
+
+namespace tarvolo {
+namespace {
+
+nlohmann::json summaryOf(const std::string& output) {
+  // The summary is the one line of the output that is a JSON object.
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    if (output[start] == '{') return nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
+    start = end + 1;
+  }
+  return nlohmann::json();
+}
+
+struct LevelRun {
+  nlohmann::json summary;
+  std::unique_ptr<PreferenceStore> store;
+};
+
+// Level 1 on a fresh store: the opening plays whole, then one launch that
+// wins it, then enough frames for the slow motion and the victory screen.
+LevelRun winLevelOne(const testkit::TempDir& dir, const std::string& name) {
+  const std::string prefs = dir.file(name + ".sqlite");
+  testkit::ProgramRun run = testkit::runProgram(std::string(TARVOLO_BINARY) + " --headless --level 1 --shot=-2.125,0.28@0 --frames 1300 --prefs " +
+                                                prefs + " --log " + dir.file(name + ".log"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return {summaryOf(run.output), openPreferenceStore(prefs)};
+}
+
+TEST(LevelRun, AWonLevelStoresItsResultAndRepeatsExactly) {
+  testkit::TempDir dir;
+  LevelRun first = winLevelOne(dir, "first");
+  LevelRun second = winLevelOne(dir, "second");
+  ASSERT_TRUE(first.summary.is_object());
+  ASSERT_TRUE(first.store && second.store);
+
+  const nlohmann::json& s = first.summary;
+  EXPECT_EQ(s.value("won", false), true) << s.dump();
+  EXPECT_EQ(s.value("stars", 0), 3);
+  EXPECT_GE(s.value("score", 0), 300) << "level 1 asks for 300";
+  EXPECT_GT(s.value("timeToComplete", 0), 0);
+  for (const char* field : {"highestCombo", "totDist", "hearts", "gems", "coins"}) EXPECT_TRUE(s.contains(field)) << field;
+
+  PreferenceStore& store = *first.store;
+  EXPECT_EQ(store.getInt(keys::levelStars(1, keys::StarFamily::Regular)), 3);
+  EXPECT_EQ(store.getInt(keys::personalBest(1, keys::PersonalBest::Score)), s.value("score", -1));
+  EXPECT_EQ(store.getInt(keys::personalBest(1, keys::PersonalBest::Time)), s.value("timeToComplete", -1));
+  EXPECT_EQ(store.getInt(keys::personalBest(1, keys::PersonalBest::Distance)), s.value("totDist", -1));
+  EXPECT_EQ(store.getInt(keys::personalBest(1, keys::PersonalBest::Combo)), s.value("highestCombo", -1));
+  // First play sets 5, the win with the first ninja lowers it.
+  EXPECT_EQ(store.getInt(keys::personalBest(1, keys::PersonalBest::NinjaLost)), s.value("ninjasUsed", -1));
+  EXPECT_EQ(store.getInt(keys::RateMyGameTimer), 1);
+  EXPECT_EQ(store.getInt(keys::VisitShopTimer), 1);
+
+  for (const char* field : {"won", "stars", "score", "highestCombo", "timeToComplete", "totDist", "ninjasUsed", "x", "y"}) {
+    EXPECT_EQ(first.summary[field], second.summary[field]) << field;
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo
