@@ -57,7 +57,9 @@ void ShotDriver::beforeFrame(Engine& engine) {
   if (step_ < 0) {
     if (next_ >= shots_.size() || frame < shots_[next_].frame || !ninjaCanBeAimed(engine)) return;
     Skull* ninja = GameController::Instance()->ourCurrentPlayerObj.get();
-    anchor_ = ninja->center;
+    // Where the ninja waits: its anchor. A ninja that has just been created
+    // has not yet taken its anchor (`center`) from its position, so read that.
+    anchor_ = ninja->transform().position();
     log::info("Scripted launch {} at frame {}: drag by ({}, {})", next_ + 1, frame, shots_[next_].drag.x, shots_[next_].drag.y);
     send(PointerAction::Down, anchor_);
     step_ = 1;

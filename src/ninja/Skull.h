@@ -228,6 +228,7 @@ class Skull : public Component {
   void fireAnimatorTrigger(const std::string& trigger);
   void detach();
   void freeBody();  // simulated and dynamic
+  void leaveHolder(Vec2 impulse, bool isSwimming);
   void restoreCachedVelocity();
   void beginBreaking(GameObject& other);
   void showBreakEffect(GameObject& other, const char* operation);

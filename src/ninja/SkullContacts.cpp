@@ -312,26 +312,16 @@ void Skull::swimInWater(bool jumpRight, bool isSwimming) {
   fireAnimatorTrigger("SWIM2");
 }
 
-void Skull::exitFromWater(bool jumpRight, bool isSwimming) {
-  detach();
-  freeBody();
-  if (rigid2D) rigid2D->addImpulse({4 * sign(jumpRight), 5});
-  resetAllArrows();
-  if (!isSwimming) isInteracting = false;
-  transform().setRotation(0);
-  if (isSwimming) {
-    fireAnimatorTrigger("SWIM2");
-    return;
-  }
-  setAnimState("JUMPHIGH");
-  if (SoundManager* s = soundManager.get()) s->jumpHigh();
-  if (circleCol2D) circleCol2D->setIsTrigger(false);
-}
+void Skull::exitFromWater(bool jumpRight, bool isSwimming) { leaveHolder({4 * sign(jumpRight), 5}, isSwimming); }
 
-void Skull::throughFromRope(bool jumpRight, bool isSwimming) {
+void Skull::throughFromRope(bool jumpRight, bool isSwimming) { leaveHolder({5 * sign(jumpRight), 6}, isSwimming); }
+
+// Leaving water, a rope or a wall: a swimmer strokes on, anyone else jumps
+// clear and becomes solid again.
+void Skull::leaveHolder(Vec2 impulse, bool isSwimming) {
   detach();
   freeBody();
-  if (rigid2D) rigid2D->addImpulse({5 * sign(jumpRight), 6});
+  if (rigid2D) rigid2D->addImpulse(impulse);
   resetAllArrows();
   if (!isSwimming) isInteracting = false;
   transform().setRotation(0);

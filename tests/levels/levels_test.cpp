@@ -1,12 +1,17 @@
 // The world-1 level scenes as the game loads them: their map description,
-// a flat ground at the launch height, structures that stand still until the
-// ninja hits them, and the out-of-map areas that catch a ninja falling out.
+// a flat ground at the launch height with pits where a level has them,
+// structures that stand still until the ninja hits them, bounce pads that
+// throw it back, and the out-of-map areas that catch a ninja falling out of
+// the level or into a pit.
 // Also the world's decor templates: the background covers the view and the
 // falling leaves drift slowly over every view of a level, the same each run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "level/Map.h"
 #include "platform/Component.h"
@@ -33,6 +38,8 @@ struct LevelCase {
   float cameraLimit;
   int scoreToReach;
   bool everythingInTheOpeningView;  // the very first level keeps its targets close
+  std::vector<std::pair<float, float>> pits = {};  // gaps in the ground, from x to x
+  int bouncePads = 0;
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.scene; }
@@ -62,10 +69,21 @@ class LevelScene : public ::testing::TestWithParam<LevelCase> {
   }
   // The right wall stands at the camera limit plus 9; the ground ends there.
   float levelEnd() const { return GetParam().cameraLimit + 9; }
+  bool inPit(float x, float margin) const {
+    for (auto [from, to] : GetParam().pits) {
+      if (x > from - margin && x < to + margin) return true;
+    }
+    return false;
+  }
+  // Everything the ninja can knock over: boxes, stones and loose planks
+  // (the wooden posts are fixed).
   std::vector<GameObject*> props() const {
     auto boxes = engine->findGameObjectsWithTag("WoodBox");
     auto stones = engine->findGameObjectsWithTag("Stone");
     boxes.insert(boxes.end(), stones.begin(), stones.end());
+    for (GameObject* wood : engine->findGameObjectsWithTag("Wood")) {
+      if (wood->getComponent<Rigidbody2D>()) boxes.push_back(wood);
+    }
     return boxes;
   }
 
@@ -92,7 +110,7 @@ TEST_P(LevelScene, MapDescribesTheLevelAndHidesTheNewGamePlusLayout) {
   EXPECT_EQ(engine->find("NewGamePlus"), nullptr);
 }
 
-TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWall) {
+TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWallButForThePits) {
   PhysicsWorld& physics = engine->physics();
   engine->runFrames(1);
   RaycastHit2D hit = physics.lineCast({-5, 0}, {-5, -10}, QueryTriggers::Ignore);
@@ -101,13 +119,18 @@ TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWall) {
   EXPECT_NEAR(hit.point.y, kGroundTop, 0.01f);
   EXPECT_EQ(hit.collider->attachedRigidbody(), nullptr) << "the ground must be static";
 
-  // Solid ground just under the surface all along; nothing of the ground
-  // sticks out just above it between the walls (props may stand there).
+  // Solid ground just under the surface all along but in the pits; nothing
+  // of the ground sticks out just above it between the walls (props may
+  // stand there, banking walls hang higher up).
   std::vector<Collider2D*> found;
   for (float x = -9.95f; x <= levelEnd(); x += 0.25f) {
     SCOPED_TRACE(x);
     physics.overlapPointAll({x, kGroundTop - 0.02f}, found, QueryTriggers::Ignore);
-    EXPECT_TRUE(hasTagged(found, "Ground", false));
+    if (inPit(x, 0.05f)) {
+      EXPECT_FALSE(hasTagged(found, "Ground", false)) << "ground in a pit";
+    } else if (!inPit(x, -0.05f)) {
+      EXPECT_TRUE(hasTagged(found, "Ground", false));
+    }
     if (x > kLeftWallX + 0.55f && x < levelEnd() - 0.55f) {
       physics.overlapPointAll({x, kGroundTop + 0.02f}, found, QueryTriggers::Ignore);
       EXPECT_FALSE(hasTagged(found, "Ground", false));
@@ -167,20 +190,67 @@ TEST_P(LevelScene, OutOfMapCatchesWhatFallsOut) {
     EXPECT_FALSE(caught(p)) << p.x << ", " << p.y;
   }
 
-  // A body that drops past the right wall is reported once it reaches an area.
-  GameObject* ball = engine->createObject("Probe");
-  ball->transform().setPosition({levelEnd() + 3, 2});
-  ball->addComponent<Rigidbody2D>();
-  ball->addComponent<CircleCollider2D>()->setRadius(0.3f);
-  auto* probe = ball->addComponent<OutOfMapProbe>();
+  // Each pit is guarded just under the ground top, wall to wall of the pit.
+  for (auto [from, to] : GetParam().pits) {
+    for (float x = from + 0.05f; x < to; x += 0.25f) {
+      EXPECT_TRUE(caught({x, kGroundTop - 0.8f})) << "pit at x = " << x;
+      EXPECT_TRUE(caught({x, kGroundTop - 6})) << "deep in the pit at x = " << x;
+    }
+  }
+
+  // A body that drops past the right wall, or into a pit, is reported once
+  // it reaches an area.
+  std::vector<OutOfMapProbe*> probes;
+  std::vector<Vec2> drops = {{levelEnd() + 3, 2}};
+  for (auto [from, to] : GetParam().pits) drops.push_back({(from + to) / 2, kGroundTop + 1});
+  for (Vec2 at : drops) {
+    GameObject* ball = engine->createObject("Probe");
+    ball->transform().setPosition(at);
+    ball->addComponent<Rigidbody2D>();
+    ball->addComponent<CircleCollider2D>()->setRadius(0.3f);
+    probes.push_back(ball->addComponent<OutOfMapProbe>());
+  }
   engine->runFrames(60);
-  EXPECT_GE(probe->entered, 1);
+  for (size_t i = 0; i < probes.size(); ++i) EXPECT_GE(probes[i]->entered, 1) << "dropped at x = " << drops[i].x;
+}
+
+TEST_P(LevelScene, BouncePadsThrowABodyBackUp) {
+  auto pads = engine->findGameObjectsWithTag("Bounce");
+  ASSERT_EQ(static_cast<int>(pads.size()), GetParam().bouncePads);
+  std::vector<std::pair<GameObject*, Rigidbody2D*>> balls;
+  for (GameObject* pad : pads) {
+    EXPECT_EQ(pad->getComponent<Rigidbody2D>(), nullptr) << "a pad stays where it is";
+    Collider2D* shape = pad->getComponent<Collider2D>();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_FALSE(shape->isTrigger());
+    GameObject* ball = engine->createObject("Probe");
+    ball->transform().setPosition({pad->transform().position().x, kGroundTop + 3});
+    Rigidbody2D* body = ball->addComponent<Rigidbody2D>();
+    ball->addComponent<CircleCollider2D>()->setRadius(0.3f);
+    balls.push_back({ball, body});
+  }
+  // Dropped 3 units, a ball meets the pad at about 6.5 units a second; it
+  // comes back up at more than half of that.
+  std::vector<float> fastestUp(balls.size(), 0);
+  for (int frame = 0; frame < 90; ++frame) {
+    engine->runFrames(1);
+    for (size_t i = 0; i < balls.size(); ++i) fastestUp[i] = std::max(fastestUp[i], balls[i].second->velocity().y);
+  }
+  for (size_t i = 0; i < balls.size(); ++i) EXPECT_GT(fastestUp[i], 3.5f) << "pad at x = " << pads[i]->transform().position().x;
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                          ::testing::Values(LevelCase{"Level 1", mapSize::small, 14, 300, true},
                                            LevelCase{"Level 2", mapSize::small, 14, 400, false},
-                                           LevelCase{"Level 3", mapSize::medium, 25, 500, false}),
+                                           LevelCase{"Level 3", mapSize::medium, 25, 500, false},
+                                           LevelCase{"Level 4", mapSize::small, 14, 600, false, {{4, 7}}},
+                                           LevelCase{"Level 5", mapSize::small, 14, 1000, false},
+                                           LevelCase{"Level 6", mapSize::medium, 25, 1600, false},
+                                           LevelCase{"Level 7", mapSize::medium, 25, 1800, false, {{5, 9}}, 2},
+                                           LevelCase{"Level 8", mapSize::medium, 25, 2000, false, {{3, 6}, {11, 14}}},
+                                           LevelCase{"Level 9", mapSize::large, 35, 2400, false, {{6, 9}, {24, 27}}, 2},
+                                           LevelCase{"Level 10", mapSize::large, 35, 3000, false,
+                                                     {{4.5f, 7.5f}, {16, 19}, {30, 33}}, 2}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;
