@@ -1,0 +1,83 @@
+// Every level of world 1 can be won: a fixed list of launches, played as the
+// game binary plays --shot (press on the ninja, drag, release, as soon as the
+// ninja can be aimed), through the level play scene "Main", wins it.
+//
+// The launches were found with tools/content/find_winning_shots.py and chosen
+// so that a small change of the drag still wins; when a level's layout
+// changes, search again and update its row.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/ScriptedShots.h"
+#include "level/GameController.h"
+#include "level/Map.h"
+#include "level/UIManager.h"
+#include "progress/SaveKeys.h"
+#include "testkit/Testkit.h"
+
+namespace tarvolo {
+namespace {
+
+struct WinCase {
+  int level;
+  std::vector<Vec2> drags;  // pointer drags in world units, one launch each
+  int frameLimit;           // the win comes within this many frames
+  int stars;                // stars the win earns
+};
+
+std::ostream& operator<<(std::ostream& os, const WinCase& c) { return os << "Level " << c.level; }
+
+class LevelWin : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(LevelWin, TheLaunchesWinTheLevel) {
+  const WinCase& c = GetParam();
+  auto engine = testkit::makeHeadlessEngine();
+  // Level 1 already completed, so the opening can be skipped as a returning
+  // player does (a first play shows it whole).
+  engine->prefs().setInt(keys::levelStars(1, keys::StarFamily::Regular), 3);
+  engine->prefs().setInt(keys::CurrentLvl, c.level);
+  engine->prefs().setInt(keys::CurrentWorld, 1);
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+
+  std::vector<ScriptedShot> shots;
+  for (Vec2 d : c.drags) shots.push_back({d, 0});
+  ShotDriver driver(shots);
+  driver.setSkipIntro(true);
+
+  auto won = [](GameController* gc) { return gc && gc->GameOver() && gc->EnemyAmount() <= 0; };
+  int frame = 0;
+  for (; frame < c.frameLimit && !won(GameController::Instance()); ++frame) {
+    driver.beforeFrame(*engine);
+    engine->step(testkit::kFrame);
+  }
+  GameController* gc = GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  const Map* map = gc->getMapScript();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(won(gc)) << "not won after " << frame << " frames: score " << gc->scoreTotalThisLevel << " of "
+                       << map->scoreToReach << ", " << gc->lifeTotal << " ninjas left";
+  EXPECT_TRUE(driver.finished()) << "won before all launches were played: the list is longer than needed";
+  EXPECT_GE(gc->scoreTotalThisLevel, map->scoreToReach);
+  EXPECT_GT(gc->lifeTotal, 0);
+  EXPECT_EQ(UIManager::getStars(gc->ninjasUsed), c.stars);
+}
+
+// Found in a release build and confirmed in the sanitizer build.
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelWin,
+                         ::testing::Values(WinCase{1, {{-2.125f, 0.28f}}, 290, 3},
+                                           WinCase{2, {{-2.07f, -0.555f}}, 410, 3},
+                                           WinCase{3, {{-1.98f, -0.82f}}, 350, 3},
+                                           WinCase{4, {{-1.807f, -1.151f}}, 370, 3},
+                                           WinCase{5, {{-1.966f, 0.527f}, {-0.623f, -1.712f}}, 610, 2},
+                                           WinCase{6, {{-1.812f, -0.66f}}, 370, 3},
+                                           WinCase{7, {{-2.028f, -0.177f}, {-2.092f, -0.464f}}, 590, 2},
+                                           WinCase{8, {{-2.125f, 0.28f}, {-2.143f, 0.0f}}, 480, 2},
+                                           WinCase{9, {{-1.58f, -1.448f}, {-1.552f, 0.416f}}, 560, 2},
+                                           WinCase{10, {{-1.313f, -1.102f}}, 420, 3}),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                           return "Level_" + std::to_string(info.param.level);
+                         });
+
+}  // namespace
+}  // namespace tarvolo
