@@ -76,7 +76,7 @@ void GameController::ActivateScoreObj(float score, Vec2 heroPosition, std::int32
   if (!screens) return;
   setLabel(screens->trickName, trickDesc);
   setLabel(screens->scoreTotal, std::to_string(scoreComboTotal));
-  setLabel(screens->scoreMult, "x" + std::to_string(count));
+  setLabel(screens->scoreMult, fmt::format("x{}", count));
   if (screens->comboTxtHolder) screens->comboTxtHolder->setActive(true);
   if (Animator* anim = screens->comboAnimator.get()) {
     anim->setTrigger("IncrScoreMult");
