@@ -16,9 +16,6 @@ namespace tarvolo {
 
 namespace {
 
-// Moving sideways faster than this along ground or stone is a slide.
-constexpr float kSlideSpeed = 0.5f;
-
 struct Trick {
   const char* tag;
   float points;
@@ -82,7 +79,7 @@ void Score::onCollisionEnter2D(const Collision2D& collision) {
   const Trick* trick = findTrick(kContactTricks, other.tag());
   if (!trick) return;
   const char* name = trick->name;
-  const bool sliding = velocityX() > kSlideSpeed || velocityX() < -kSlideSpeed;
+  const bool sliding = velocityX() > Skull::kSlideSpeed || velocityX() < -Skull::kSlideSpeed;
   if (sliding && (other.tag() == "Stone" || other.tag() == "Ground")) name = "Ninja Slide";
   if (trick->sound) {
     if (SoundManager* s = soundManager.get()) (s->*(trick->sound))();

@@ -37,7 +37,6 @@ constexpr float kFacing = 0.8f;
 constexpr float kDragFactor = 0.7f;
 constexpr float kCameraFollowRate = 4.0f;
 constexpr float kRestSpeed = 0.1f;
-constexpr float kSlideSpeed = 0.5f;
 
 bool isOneOf(const std::string& s, std::initializer_list<const char*> names) {
   for (const char* n : names) {

@@ -43,6 +43,8 @@ class Skull : public Component {
   // sprite animator ("SLIDELEFT" and "WALLLEFT" have none; "SWIM2" is the
   // animator's swim-stroke trigger, fired by the water moves).
   static const std::array<const char*, 13>& animatorStates();
+  // Moving sideways faster than this along ground or stone is a slide.
+  static constexpr float kSlideSpeed = 0.5f;
 
   Ref<GameController> gameController;
   Ref<LevelIntroCamera> introCamera;

@@ -21,3 +21,13 @@ inline b2BodyType toB2(RigidbodyType2D t) {
 }
 
 }  // namespace tarvolo::b2conv
+
+namespace tarvolo {
+class Collider2D;
+namespace b2conv {
+// Each fixture carries the collider it was made for.
+inline Collider2D* colliderOf(const b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+}  // namespace b2conv
+}  // namespace tarvolo

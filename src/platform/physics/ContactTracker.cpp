@@ -11,13 +11,8 @@
 
 namespace tarvolo {
 
+using b2conv::colliderOf;
 using b2conv::fromB2;
-
-namespace {
-
-Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
-
-}  // namespace
 
 Vec2 ContactTracker::velocityOf(const Collider2D& c) {
   return c.body_ ? fromB2(c.body_->GetLinearVelocity()) : Vec2{};

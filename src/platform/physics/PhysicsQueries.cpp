@@ -9,12 +9,11 @@
 
 namespace tarvolo {
 
+using b2conv::colliderOf;
 using b2conv::fromB2;
 using b2conv::toB2;
 
 namespace {
-
-Collider2D* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
 
 bool byId(const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); }
 
