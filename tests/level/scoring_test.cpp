@@ -168,6 +168,22 @@ TEST(ScoreObjective, ACombosEndThatReachesTheTargetWinsTheLevel) {
   EXPECT_EQ(gc.scoreTotalThisLevel, 400) << "the victory adds no second combo in a score level";
 }
 
+// A quick player's next ninja may score while the last combo's final value
+// is still showing: that trick waits its turn and the score check still runs.
+TEST(ScoreObjective, ATrickDuringTheFinalValueDoesNotCutTheScoreCheck) {
+  LevelResultWorld w({.level = 1, .comboAnimation = true});
+  ASSERT_TRUE(w.gc && w.ui && w.comboHelper);
+  GameController& gc = *w.gc;
+  const int target = gc.getMapScript()->scoreToReach;
+  for (int id = 1; id <= 3; ++id) gc.ActivateScoreObj(static_cast<float>(target), kHero, id, "Wood Tap");
+  w.stepSeconds(0.5f);
+  gc.calcTotalAndClearHitID_List();
+  gc.finalComboScore();
+  w.stepSeconds(0.1f);
+  gc.ActivateScoreObj(100, kHero, 4, "Box Tap");  // the next flight's first trick
+  EXPECT_TRUE(w.stepUntil([&] { return gc.GameOver(); }, 2)) << "the final value was shown and the check won the level";
+}
+
 TEST(ScoreObjective, AScoreBelowTheTargetDoesNotWin) {
   LevelResultWorld w({.level = 1});
   ASSERT_TRUE(w.gc && w.gc->isScoreLevel());

@@ -505,6 +505,12 @@ score_popup_anim = {
     ]}},
 }
 
+trick_transitions = [
+    {"to": "Trick", "conditions": [{"param": "IncrScoreMult"}, {"param": "TrickTextSlide"}]},
+    {"to": "Trick", "conditions": [{"param": "TrickTextSlide"}]},
+    {"to": "Trick", "conditions": [{"param": "IncrScoreMult"}]},
+]
+
 combo_anim = {
     "version": 1,
     "comment": ("The combo display. Each trick slides its name in and pops the multiplier; at the end of a flight "
@@ -512,17 +518,16 @@ combo_anim = {
                 "holds it, then empties the labels (ComboAnimationHelper.resetAnimComponents)."),
     "parameters": {"IncrScoreMult": "trigger", "TrickTextSlide": "trigger", "FinalScoreWithMulti": "trigger"},
     "defaultState": "Idle",
+    # A trick never cuts the final value short: its triggers wait until the
+    # final state has handed back to Idle (the final state's events show the
+    # combo's value and start the score check).
     "states": {
-        "Idle": {"clip": "idle"},
-        "Trick": {"clip": "trick"},
+        "Idle": {"clip": "idle", "transitions": trick_transitions},
+        "Trick": {"clip": "trick", "transitions": trick_transitions},
         "Final": {"clip": "final", "transitions": [{"to": "Idle", "exitTime": 1}]},
     },
     "anyState": [
         {"to": "Final", "conditions": [{"param": "FinalScoreWithMulti"}], "canTransitionToSelf": True},
-        {"to": "Trick", "conditions": [{"param": "IncrScoreMult"}, {"param": "TrickTextSlide"}],
-         "canTransitionToSelf": True},
-        {"to": "Trick", "conditions": [{"param": "TrickTextSlide"}], "canTransitionToSelf": True},
-        {"to": "Trick", "conditions": [{"param": "IncrScoreMult"}], "canTransitionToSelf": True},
     ],
     "clips": {
         "idle": {"length": 0.1, "loop": True, "curves": []},
