@@ -5,8 +5,22 @@
 #include "platform/GameObject.h"
 #include "platform/render/DrawContext.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/Canvas.h"
 
 namespace tarvolo {
+
+namespace {
+// The scale a label inherits inside its canvas: a page that pops in or
+// shrinks away scales its labels' letters with its rectangles, so their
+// lines keep breaking in the same places.
+float scaleWithinCanvas(const Transform& t) {
+  float s = 1;
+  for (const Transform* at = &t; at && !at->gameObject().getComponent<Canvas>(); at = at->parent()) {
+    s *= std::fabs(at->localScale().y);
+  }
+  return s;
+}
+}  // namespace
 
 const std::vector<RichSpan>& Text::spans() {
   if (!parsed_ || parsedText_ != text || !(parsedColor_ == color) || parsedBold_ != bold || parsedRich_ != richText) {
@@ -32,13 +46,13 @@ void Text::draw(DrawContext& ctx) {
   d.shadowColor = shadowColor;
   float unit;  // logical pixels per font-size unit
   if (ctx.inUi()) {
-    unit = ctx.uiScale();
     const UiRect& r = ctx.uiRect();
     Vec2 topLeft = ctx.uiToScreen({r.x, r.y + r.height});
     d.x = topLeft.x;
     d.y = topLeft.y;
-    d.width = r.width * unit;
-    d.height = r.height * unit;
+    d.width = r.width * ctx.uiScale();
+    d.height = r.height * ctx.uiScale();
+    unit = ctx.uiScale() * scaleWithinCanvas(transform());
   } else {
     if (!ctx.hasView()) return;
     unit = ctx.unitPixels() / 100.0f * std::fabs(transform().lossyScale().y);

@@ -97,6 +97,28 @@ TEST_F(DrawOrder, CanvasesDrawOverTheWorldInHierarchyOrder) {
   EXPECT_EQ(names(), (std::vector<std::string>{"worldTop", "underImage", "button"}));
 }
 
+// A page that pops in or shrinks away scales its labels' letters with its
+// rectangles, so the lines break in the same places at every size.
+TEST_F(DrawOrder, ALabelInAScaledPanelScalesItsLettersWithItsBox) {
+  GameObject* canvas = testkit::addCanvas(*engine, "HUD");
+  GameObject* panel = testkit::addUiRect(*engine, *canvas, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200});
+  GameObject* label = testkit::addUiRect(*engine, *panel, "label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* text = label->addComponent<Text>();
+  text->text = "Mission : 9";
+  text->fontSize = 40;
+  auto drawn = [&] {
+    DrawList list = testkit::buildFrame(*engine);
+    EXPECT_EQ(list.texts.size(), 1u);
+    return list.texts.empty() ? TextDraw{} : list.texts.front();
+  };
+  const TextDraw full = drawn();
+  panel->transform().setLocalScale({0.5f, 0.5f});
+  const TextDraw half = drawn();
+  EXPECT_NEAR(half.pixelSize, full.pixelSize * 0.5f, 1e-3f);
+  EXPECT_NEAR(half.width, full.width * 0.5f, 1e-3f);
+  EXPECT_NEAR(half.outline, full.outline * 0.5f, 1e-3f);
+}
+
 TEST_F(DrawOrder, SpritesAreBatchedWhenTheyShareATexture) {
   for (int i = 0; i < 5; ++i) sprite("crate" + std::to_string(i), "Default", 0);
   DrawList list = testkit::buildFrame(*engine);
