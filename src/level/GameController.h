@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/Singleton.h"
+#include "progress/SaveKeys.h"
 #include "platform/Math.h"
 
 namespace tarvolo {
@@ -150,6 +151,9 @@ class GameController : public Singleton<GameController> {
   void SaveLevelStarsCountCYBER_NGP(int level, int starsCount);
   void SaveLevelStarsCountALIEN(int level, int starsCount);
   void SaveLevelStarsCountALIEN_NGP(int level, int starsCount);
+  // Stores starsCount under the level's key for the world and mode in play
+  // ("CurrentWorld", "NewGamePlus"); returns the family it chose.
+  keys::StarFamily saveLevelStarsInPlay(int level, int starsCount);
 
   // Defeat pages (GameControllerOutcome.cpp).
   void closeDefeatPage();

@@ -133,11 +133,8 @@ Routine GameController::waitAndPlayVictoryPhrase() {
   const int stars = UIManager::getStars(ninjasUsed);
   const int lv = currentLevel();
   const int world = prefs().getInt(keys::CurrentWorld);
-  const bool ngp = prefs().getInt(keys::NewGamePlus) != 0;
   // The latest result replaces any earlier one, a better one too.
-  if (world < 900) ngp ? SaveLevelStarsCountNGP(lv, stars) : SaveLevelStarsCount(lv, stars);
-  else if (world == keys::kCyberWorld) ngp ? SaveLevelStarsCountCYBER_NGP(lv, stars) : SaveLevelStarsCountCYBER(lv, stars);
-  else if (world == keys::kAlienWorld) ngp ? SaveLevelStarsCountALIEN_NGP(lv, stars) : SaveLevelStarsCountALIEN(lv, stars);
+  if (world < 900 || world == keys::kCyberWorld || world == keys::kAlienWorld) saveLevelStarsInPlay(lv, stars);
   else log::warn("GameController: world {} has no star record; the {} stars of level {} are not stored", world, stars, lv);
 
   // The experience counts the saved stars, so it is recomputed after them.
@@ -232,6 +229,12 @@ void GameController::SaveLevelStarsCountALIEN(int level, int starsCount) {
 }
 void GameController::SaveLevelStarsCountALIEN_NGP(int level, int starsCount) {
   prefs().setInt(GetLevelKeyALIEN_NGP(level), starsCount);
+}
+
+keys::StarFamily GameController::saveLevelStarsInPlay(int level, int starsCount) {
+  const keys::StarFamily family = keys::starFamily(prefs().getInt(keys::CurrentWorld), prefs().getInt(keys::NewGamePlus));
+  prefs().setInt(keys::levelStars(level, family), starsCount);
+  return family;
 }
 
 // -------------------------------------------------------------------- defeat

@@ -149,6 +149,7 @@ class UIManager : public Singleton<UIManager> {
   void resumeTime();
   void loadScene(const std::string& name);
   void closeCurtain();
+  Routine behindTheCurtain(void (UIManager::*then)());
   void playSound(void (SoundManager::*sound)());
   bool paused_ = false;
 };

@@ -145,29 +145,19 @@ void UIManager::playerContinue() {
 // --- Skip ---
 
 void UIManager::watchAdForSkipLv() {
-  GameController* gc = gameController.get();
   const int level = prefs().getInt(keys::CurrentLvl, 1);
-  const int world = prefs().getInt(keys::CurrentWorld);
-  const bool newGamePlus = prefs().getInt(keys::NewGamePlus) != 0;
-  std::string event;
-  if (!gc) {
-    log::warn("UIManager: no level controller; the skipped level keeps its stars");
-  } else if (newGamePlus) {
-    if (world == keys::kCyberWorld) gc->SaveLevelStarsCountCYBER_NGP(level, 1);
-    else if (world == keys::kAlienWorld) gc->SaveLevelStarsCountALIEN_NGP(level, 1);
-    else {
-      gc->SaveLevelStarsCountNGP(level, 1);
-      event = "NGP_LvSkipped_Lv_" + std::to_string(level);
+  if (GameController* gc = gameController.get()) {
+    // One star, over whatever was stored; the regular and New Game Plus
+    // worlds also report the skip.
+    const keys::StarFamily family = gc->saveLevelStarsInPlay(level, 1);
+    if (family == keys::StarFamily::Regular) {
+      engine().services().stats().customEvent("LvSkipped_Lv_" + std::to_string(level));
+    } else if (family == keys::StarFamily::NewGamePlus) {
+      engine().services().stats().customEvent("NGP_LvSkipped_Lv_" + std::to_string(level));
     }
   } else {
-    if (world == keys::kCyberWorld) gc->SaveLevelStarsCountCYBER(level, 1);
-    else if (world == keys::kAlienWorld) gc->SaveLevelStarsCountALIEN(level, 1);
-    else {
-      gc->SaveLevelStarsCount(level, 1);
-      event = "LvSkipped_Lv_" + std::to_string(level);
-    }
+    log::warn("UIManager: no level controller; the skipped level keeps its stars");
   }
-  if (!event.empty()) engine().services().stats().customEvent(event);
   resumeTime();
   startRoutine(loadLevelSelect());
 }
@@ -219,22 +209,18 @@ void UIManager::closeCurtain() {
   anim->setBool("LoadLevel", true);
 }
 
-Routine UIManager::loadLevelSelect() {
+Routine UIManager::loadLevelSelect() { return behindTheCurtain(&UIManager::checkAdsWatched_LoadLvSel); }
+
+Routine UIManager::loadNxtLevel() { return behindTheCurtain(&UIManager::checkRateGame); }
+
+// Closes the curtain, then goes on once it covers the screen.
+Routine UIManager::behindTheCurtain(void (UIManager::*then)()) {
   resumeTime();  // the waits below run on game time
   closeCurtain();
   co_await wait(0.2f);
   playSound(&SoundManager::jumpHigh);
   co_await wait(1.3f);
-  checkAdsWatched_LoadLvSel();
-}
-
-Routine UIManager::loadNxtLevel() {
-  resumeTime();
-  closeCurtain();
-  co_await wait(0.2f);
-  playSound(&SoundManager::jumpHigh);
-  co_await wait(1.3f);
-  checkRateGame();
+  (this->*then)();
 }
 
 void UIManager::checkRateGame() {
