@@ -12,7 +12,7 @@ namespace tarvolo {
 namespace {
 
 void addLevelFigures(Engine& engine, nlohmann::json& s) {
-  GameController* gc = GameController::Instance();
+  GameController* gc = GameController::Instance(engine);
   if (!gc) return;  // not in a level
   s["level"] = engine.prefs().getInt(keys::CurrentLvl, 1);
   s["world"] = engine.prefs().getInt(keys::CurrentWorld);

@@ -71,13 +71,21 @@ void applySwitch(AudioSource* source, int value) {
 
 // ------------------------------------------------------------------ SoundManager
 
+SoundManager* SoundManager::Instance(const Engine& engine) { return engine.instances().get<SoundManager>(); }
+
+SoundManager* SoundManager::find(const Engine& engine) {
+  if (GameObject* o = engine.find("PersistentSoundManager")) {
+    if (auto* s = o->getComponent<SoundManager>()) return s;
+  }
+  return Instance(engine);
+}
+
 void SoundManager::awake() {
-  if (SoundManager* live = instance_.get(); live && live != this) {
+  if (!engine().instances().claim(*this)) {
     duplicate_ = true;
     engine().destroy(&gameObject());  // sounds keep playing through the first one
     return;
   }
-  instance_.reset(this);
   engine().dontDestroyOnLoad(&gameObject());
 }
 
@@ -87,9 +95,7 @@ void SoundManager::start() {
   TurnOffSound();
 }
 
-void SoundManager::onDestroy() {
-  if (instance_.get() == this) instance_.reset();
-}
+void SoundManager::onDestroy() { engine().instances().release(*this); }
 
 void SoundManager::TurnOffSound() { applySwitch(soundEffect.get(), prefs().getInt(keys::SoundOnOff)); }
 void SoundManager::TurnOffMusic() { applySwitch(musicPlaying.get(), prefs().getInt(keys::MusicOnOff)); }
@@ -311,12 +317,12 @@ TARVOLO_COMPONENT(SoundManagerLvSelect);
 // -------------------------------------------------------------- levelSelectMusic
 
 void levelSelectMusic::start() {
-  if (SoundManager* s = SoundManager::Instance()) s->worldSelectMusic();
+  if (SoundManager* s = SoundManager::Instance(engine())) s->worldSelectMusic();
   else log::warn("No sound manager: the level select music does not start");
 }
 
 void levelSelectMusic::fadeOutMusic() {
-  if (SoundManager* s = SoundManager::Instance()) s->startMusicFadeOut();
+  if (SoundManager* s = SoundManager::Instance(engine())) s->startMusicFadeOut();
 }
 
 void levelSelectMusic::reflect(TypeBuilder<levelSelectMusic>& t) { t.op("fadeOutMusic", &levelSelectMusic::fadeOutMusic); }

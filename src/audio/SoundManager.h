@@ -11,6 +11,8 @@
 
 namespace tarvolo {
 
+class Engine;
+
 class AudioSource;
 
 // Parameterless effect operations, callable from code, buttons and animations.
@@ -38,7 +40,10 @@ class SoundManager : public Component {
   bool SoundSwitch = true;
   Ref<GameObject> toggleItem;
 
-  static SoundManager* Instance() { return instance_.get(); }
+  static SoundManager* Instance(const Engine& engine);
+  // The sound manager a scene's component uses: the one on
+  // "PersistentSoundManager" when that object is active, else the instance.
+  static SoundManager* find(const Engine& engine);
 
   void awake() override;
   void start() override;
@@ -74,7 +79,6 @@ class SoundManager : public Component {
   const AudioClipRef* clipAt(List list, int index) const;
   void setMusicVolume(float v);
   void startMusic(int index);
-  static inline Ref<SoundManager> instance_;
   bool duplicate_ = false;
 };
 

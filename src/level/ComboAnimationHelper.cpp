@@ -11,7 +11,7 @@ namespace tarvolo {
 void ComboAnimationHelper::start() { controller(); }
 
 GameController* ComboAnimationHelper::controller() {
-  if (!gameController) gameController = GameController::Instance();
+  if (!gameController) gameController = GameController::Instance(engine());
   return gameController.get();
 }
 
@@ -28,7 +28,7 @@ void ComboAnimationHelper::calculateComboTotal() {
 
 void ComboAnimationHelper::resetAnimComponents() {
   GameController* gc = controller();
-  UIManager* ui = gc ? gc->getUIMngr() : UIManager::Instance();
+  UIManager* ui = gc ? gc->getUIMngr() : UIManager::Instance(engine());
   if (ui) {
     for (auto* label : {&ui->trickName, &ui->scoreTotal, &ui->scoreMult}) {
       if (Text* t = label->get()) t->setText("");

@@ -51,9 +51,8 @@ std::string GameController::levelSceneName(int level, int worldCode) {
 void GameController::start() {
   sceneLoadedListener_ = engine().scenes().onSceneLoaded([this](Scene& s, LoadSceneMode m) { OnLevelFinishedLoading(s, m); });
 
-  if (GameObject* o = engine().find("PersistentSoundManager")) soundManager = o->getComponent<SoundManager>();
-  if (!soundManager) soundManager = SoundManager::Instance();
-  uiManager = UIManager::Instance();
+  if (SoundManager* s = SoundManager::find(engine())) soundManager = s;
+  uiManager = UIManager::Instance(engine());
 
   currentMode_ = prefs().getInt(keys::Mode, 0);
   createDotPool();

@@ -66,9 +66,9 @@ Component* GameController::achievementController() {
 
 Routine GameController::restoreTimeScale() {
   co_await wait(0.11f);
-  time().setTimeScale(0.25f);
+  engine().timeScaleOwner().request(TimeRequest::SlowMotion, 0.25f);
   co_await wait(0.75f);  // three seconds of real time
-  time().setTimeScale(1);
+  engine().timeScaleOwner().end(TimeRequest::SlowMotion);
   // Score levels are won when a flight has ended, so nothing else opens the
   // victory screen there.
   if (isScoreLevel() && scoreTotalThisLevel >= mapScript->scoreToReach) startVictoryDisplay();

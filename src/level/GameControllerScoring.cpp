@@ -38,7 +38,7 @@ bool GameController::isScoreLevel() const {
 }
 
 UIManager* GameController::ui() {
-  if (!uiManager) uiManager = UIManager::Instance();  // the screens may start after the controller
+  if (!uiManager) uiManager = UIManager::Instance(engine());  // the screens may start after the controller
   return uiManager.get();
 }
 

@@ -30,7 +30,7 @@ void LevelAdvertRequest::granted(Reward reward, AdvertResult result) {
   if (result != AdvertResult::Finished) return;
   const std::string count = keys::achievementCount("Ads");
   prefs().setInt(count, prefs().getInt(count) + 1);
-  UIManager* ui = UIManager::Instance();
+  UIManager* ui = UIManager::Instance(engine());
   if (!ui) {
     log::warn("LevelAdvertRequest: no level screens (UIManager); the advert's reward is lost");
     return;

@@ -21,14 +21,14 @@ void LevelIntroCamera::placeCamera(float x, float y) {
 }
 
 void LevelIntroCamera::start() {
-  gameController = GameController::Instance();
-  soundManager = SoundManager::Instance();
+  gameController = GameController::Instance(engine());
+  soundManager = SoundManager::Instance(engine());
   // The very first level plays its pan in full.
   if (firstTimePlayer() && skipIntroBtn) skipIntroBtn->setActive(false);
 }
 
 void LevelIntroCamera::startCameraLevelIntro() {
-  uiManager = UIManager::Instance();
+  uiManager = UIManager::Instance(engine());
   GameObject* mapObject = engine().findWithTag("Map");
   mapScript = mapObject ? mapObject->getComponent<Map>() : nullptr;
   if (uiManager && !uiManager->viewLevelIntro) return;
@@ -64,7 +64,7 @@ void LevelIntroCamera::update() {
 }
 
 void LevelIntroCamera::skipIntroBtnPress() {
-  if (UIManager* ui = UIManager::Instance(); ui && ui->LevelIntroObj) ui->LevelIntroObj->setActive(false);
+  if (UIManager* ui = UIManager::Instance(engine()); ui && ui->LevelIntroObj) ui->LevelIntroObj->setActive(false);
   UiIntroCompleted = true;
   if (cameraEndPoint) {
     const Vec2 end = cameraEndPoint->transform().position();

@@ -1,32 +1,23 @@
 #pragma once
 // Base of the level play's one-per-scene controllers: the first live object
-// becomes Instance; a second one is logged and left unregistered.
-#include <typeinfo>
-
+// becomes the engine's Instance; a second one is logged and left unregistered.
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
 
 namespace tarvolo {
 
 template <typename T>
 class Singleton : public Component {
  public:
-  static T* Instance() { return instance_.get(); }
+  static T* Instance(const Engine& engine) { return engine.instances().template get<T>(); }
 
   void awake() override {
-    if (instance_) {
+    if (!engine().instances().claim<T>(static_cast<T&>(*this))) {
       log::error("Trying to instantiate a second instance of singleton class {}", typeName());
-      return;
     }
-    instance_.reset(static_cast<T*>(this));
   }
-  void onDestroy() override {
-    if (instance_.get() == this) instance_.reset();
-  }
-
- private:
-  static inline Ref<T> instance_;
+  void onDestroy() override { engine().instances().release<T>(static_cast<T&>(*this)); }
 };
 
 }  // namespace tarvolo

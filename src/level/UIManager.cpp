@@ -26,9 +26,8 @@ LevelIntroCamera* introCamera(Engine& engine) {
 }  // namespace
 
 void UIManager::start() {
-  if (GameObject* o = engine().find("PersistentSoundManager")) soundManager = o->getComponent<SoundManager>();
-  if (!soundManager) soundManager = SoundManager::Instance();
-  gameController = GameController::Instance();
+  if (SoundManager* s = SoundManager::find(engine())) soundManager = s;
+  gameController = GameController::Instance(engine());
   if (nextLevelBtn) nextLevelBtn->setActive(true);
   // The last level of each group of ten offers no direct next level.
   if (prefs().getInt(keys::CurrentLvl, 1) % 10 == 0 && actuallyGoNextLvBtn) actuallyGoNextLvBtn->setActive(false);

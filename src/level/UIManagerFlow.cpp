@@ -31,7 +31,7 @@ bool showing(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 void UIManager::resumeTime() {
-  time().setTimeScale(1);
+  engine().timeScaleOwner().end(TimeRequest::Pause);
   paused_ = false;
 }
 
@@ -48,7 +48,7 @@ void UIManager::playSound(void (SoundManager::*sound)()) {
 void UIManager::PauseBtn_Onclick() {
   if (GameController* gc = gameController.get(); gc && gc->GameOver()) return;  // the level is decided
   show(blackBkDrop, true);
-  time().setTimeScale(0);
+  engine().timeScaleOwner().request(TimeRequest::Pause, 0);
   paused_ = true;
   show(pauseMenu, true);
 }

@@ -9,22 +9,15 @@
 
 namespace tarvolo {
 
-namespace {
-Ref<starFxController>& lastCreated() {
-  static Ref<starFxController> last;
-  return last;
+starFxController* starFxController::myStarFxController(const Engine& engine) {
+  return engine.instances().get<starFxController>();
 }
-}  // namespace
 
-starFxController* starFxController::myStarFxController() { return lastCreated().get(); }
-
-void starFxController::awake() { lastCreated() = this; }
+// The newest reveal is the one in use.
+void starFxController::awake() { engine().instances().replace(*this); }
 
 void starFxController::start() {
-  if (!soundManager) {
-    if (GameObject* o = engine().find("PersistentSoundManager")) soundManager = o->getComponent<SoundManager>();
-    if (!soundManager) soundManager = SoundManager::Instance();
-  }
+  if (!soundManager) soundManager = SoundManager::find(engine());
   reset();
 }
 
@@ -58,9 +51,7 @@ void starFxController::update() {
   ++currentEa;
 }
 
-void starFxController::onDestroy() {
-  if (lastCreated().get() == this) lastCreated().reset();
-}
+void starFxController::onDestroy() { engine().instances().release(*this); }
 
 void starFxController::reflect(TypeBuilder<starFxController>& t) {
   t.field("soundManager", &starFxController::soundManager)

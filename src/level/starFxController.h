@@ -8,6 +8,8 @@
 
 namespace tarvolo {
 
+class Engine;
+
 class SoundManager;
 
 class starFxController : public Component {
@@ -22,7 +24,7 @@ class starFxController : public Component {
   int idStar = 0;  // kept for the data; not used
 
   // The last reveal created.
-  static starFxController* myStarFxController();
+  static starFxController* myStarFxController(const Engine& engine);
 
   void awake() override;
   void start() override;

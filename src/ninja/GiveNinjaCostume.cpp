@@ -8,7 +8,7 @@
 namespace tarvolo {
 
 void GiveNinjaCostume::start() {
-  gameController = GameController::Instance();
+  gameController = GameController::Instance(engine());
   if (!ninjaAnimator) ninjaAnimator = gameObject().getComponentInChildren<Animator>(true);
   currentIntCycled = 0;
   allSkinsList = {NormalSkinEquipped};

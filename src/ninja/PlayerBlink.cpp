@@ -23,7 +23,7 @@ void PlayerBlink::onEnable() {
   }
 }
 
-void PlayerBlink::start() { soundManager = SoundManager::Instance(); }
+void PlayerBlink::start() { soundManager = SoundManager::Instance(engine()); }
 
 Routine PlayerBlink::blinking() {
   for (;;) {
@@ -46,7 +46,7 @@ void PlayerBlink::showClosedEyes() { showEyes(oldManEquipped() ? oldManEyesClose
 void PlayerBlink::refreshBlinkSkin() { showClosedEyes(); }
 
 SoundManager* PlayerBlink::sounds() {
-  if (!soundManager) soundManager = SoundManager::Instance();
+  if (!soundManager) soundManager = SoundManager::Instance(engine());
   return soundManager.get();
 }
 

@@ -63,8 +63,8 @@ void Score::start() { findCollaborators(); }
 
 void Score::findCollaborators() {
   if (!ourSkull) ourSkull = gameObject().getComponent<Skull>();
-  if (!gameController) gameController = GameController::Instance();
-  if (!soundManager) soundManager = SoundManager::Instance();
+  if (!gameController) gameController = GameController::Instance(engine());
+  if (!soundManager) soundManager = SoundManager::Instance(engine());
 }
 
 float Score::velocityX() const {

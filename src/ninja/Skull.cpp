@@ -80,8 +80,8 @@ void Skull::findCollaborators() {
 void Skull::start() {
   findCollaborators();
   ninjaSfxCooldownTimer = 1;
-  gameController = GameController::Instance();
-  soundManager = SoundManager::Instance();
+  gameController = GameController::Instance(engine());
+  soundManager = SoundManager::Instance(engine());
   if (!gameController) log::warn("Skull '{}': no level controller; the ninja cannot be aimed", gameObject().name());
 
   initialStartPos = center = transform().position();

@@ -105,12 +105,11 @@ void Skull::createActionFx(Vec2 hitPos, const std::string& lastHitTag) {
 }
 
 Routine Skull::actionPause() {
-  time().setTimeScale(0);
+  engine().timeScaleOwner().request(TimeRequest::HitStop, 0);
   co_await waitRealtime(kHitStopSeconds);
-  // The pause menu holds time at 0 until its own continue; any other
-  // slowing (victory slow motion, cyber dash) is ended here on purpose.
-  if (UIManager* ui = UIManager::Instance(); ui && ui->isPaused()) co_return;
-  time().setTimeScale(1);
+  // Time returns to 1: a pause opened meanwhile keeps it at 0 until its own
+  // continue, and any other slowing (victory slow motion, cyber dash) ends.
+  engine().timeScaleOwner().end(TimeRequest::HitStop);
 }
 
 void Skull::touchSpikeBall(GameObject& ball) {

@@ -60,7 +60,7 @@ void Skull::spawnNewPlayerChance() {
   ninjaSfxCooldownTimer = 0.5f;
   hideForGood();
 
-  GameController* gc = gameController ? gameController.get() : GameController::Instance();
+  GameController* gc = gameController ? gameController.get() : GameController::Instance(engine());
   if (!gc) {
     log::warn("Skull '{}': no level controller; no next ninja", gameObject().name());
     return;

@@ -28,7 +28,9 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
+#include "platform/SingleInstances.h"
 #include "platform/Time.h"
+#include "platform/TimeScaleOwner.h"
 #include "platform/input/Input.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -78,6 +80,11 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Assets& assets() { return *assets_; }
   RoutineRunner& routines() { return routines_; }
+  // The game's one writer of the time scale (pause, hit-stop, slow motion).
+  TimeScaleOwner& timeScaleOwner() { return timeScaleOwner_; }
+  // The one live instance of each controller kind (see Singleton).
+  SingleInstances& instances() { return instances_; }
+  const SingleInstances& instances() const { return instances_; }
   int logicalWidth() const { return logicalWidth_; }
   int logicalHeight() const { return logicalHeight_; }
 
@@ -171,6 +178,8 @@ class Engine {
   Random random_;
   Input input_;
   RoutineRunner routines_{time_};
+  TimeScaleOwner timeScaleOwner_{time_};
+  SingleInstances instances_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<PhysicsWorld> physics_;

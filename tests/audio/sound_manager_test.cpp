@@ -34,7 +34,7 @@ struct SoundFixture : ::testing::Test {
 
 TEST_F(SoundFixture, EffectsPlayTheirListedClips) {
   ASSERT_NE(sound, nullptr);
-  EXPECT_EQ(SoundManager::Instance(), sound);
+  EXPECT_EQ(SoundManager::Instance(*engine), sound);
   audio.clearEvents();
   sound->jumpHigh();
   sound->rubber();
@@ -113,7 +113,7 @@ TEST_F(SoundFixture, GameOverFadesMusicBackUp) {
 
 TEST_F(SoundFixture, ASecondManagerRemovesItself) {
   EXPECT_EQ(spawn(), nullptr) << "the copy is gone after its first frame";
-  EXPECT_EQ(SoundManager::Instance(), sound);
+  EXPECT_EQ(SoundManager::Instance(*engine), sound);
   EXPECT_EQ(engine->findObjectsOfType<SoundManager>().size(), 1u);
   audio.clearEvents();
   sound->bounce();
@@ -132,7 +132,7 @@ TEST_F(SoundFixture, AShortListIsLoggedAndSkipped) {
 TEST_F(SoundFixture, TheManagerSurvivesSceneLoads) {
   engine->scenes().loadSceneNow("Sandbox");
   engine->step(testkit::kFrame);
-  EXPECT_EQ(SoundManager::Instance(), sound);
+  EXPECT_EQ(SoundManager::Instance(*engine), sound);
   EXPECT_NE(engine->find("PersistentSoundManager"), nullptr);
 }
 

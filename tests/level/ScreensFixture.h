@@ -29,8 +29,8 @@ struct ScreensFixture : ::testing::Test {
     engine->prefs().setInt(keys::PlayerTotalGems, gems);
     ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
     engine->runFrames(4);  // starts run, the level scene (if any) opens
-    ui = UIManager::Instance();
-    gc = GameController::Instance();
+    ui = UIManager::Instance(*engine);
+    gc = GameController::Instance(*engine);
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(gc, nullptr);
     // A refill period starts now, so no heart comes back during a test (a

@@ -40,7 +40,7 @@ RunResult playLevelOne() {
   engine->prefs().setInt(keys::CurrentLvl, 1);
   EXPECT_TRUE(engine->scenes().loadSceneNow("Main"));
   engine->runFrames(60 * 8);  // the mission card and the pan
-  GameController* gc = GameController::Instance();
+  GameController* gc = GameController::Instance(*engine);
   Skull* ninja = gc ? gc->ourCurrentPlayerObj.get() : nullptr;
   EXPECT_NE(ninja, nullptr);
   if (!ninja) return {};

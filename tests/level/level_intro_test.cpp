@@ -22,8 +22,8 @@ struct LevelOpening : ::testing::Test {
     engine->prefs().setInt(keys::CurrentLvl, level);
     ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
     engine->runFrames(3);
-    ASSERT_NE(GameController::Instance(), nullptr);
-    ASSERT_TRUE(GameController::Instance()->levelReady());
+    ASSERT_NE(GameController::Instance(*engine), nullptr);
+    ASSERT_TRUE(GameController::Instance(*engine)->levelReady());
     intro = engine->mainCamera()->gameObject().getComponent<LevelIntroCamera>();
     ASSERT_NE(intro, nullptr);
   }

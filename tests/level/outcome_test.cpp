@@ -278,7 +278,7 @@ TEST(StarReveal, ShowsOneStarPerDelayWithAChime) {
   reveal->delay = 0.5f;
   reveal->ea = 2;
   engine->step(testkit::kFrame);
-  EXPECT_EQ(starFxController::myStarFxController(), reveal);
+  EXPECT_EQ(starFxController::myStarFxController(*engine), reveal);
   audio.clearEvents();
   auto shown = [&] {
     int n = 0;

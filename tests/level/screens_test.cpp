@@ -55,8 +55,8 @@ TEST_F(ScreensFixture, BackToTheMapIsFreeBeforeTheFirstNinjaIsSpent) {
   EXPECT_EQ(hearts(), 3);
   // The level select is not part of this build yet: the level starts over.
   EXPECT_TRUE(logs.contains("the level select scene 'OverWorldUI' is not in this build"));
-  ASSERT_NE(UIManager::Instance(), nullptr);
-  EXPECT_NE(UIManager::Instance(), ui) << "\"Main\" was opened again";
+  ASSERT_NE(UIManager::Instance(*engine), nullptr);
+  EXPECT_NE(UIManager::Instance(*engine), ui) << "\"Main\" was opened again";
 }
 
 TEST_F(ScreensFixture, BackToTheMapAfterANinjaAsksFirstThenCostsAHeart) {
@@ -206,7 +206,7 @@ TEST_F(ScreensFixture, RatingPageComesBeforeTheNextLevelOnlyPastTheThreshold) {
     seconds(1.6f);
     EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), c.page ? 2 : 3);
     if (c.page) {
-      EXPECT_EQ(UIManager::Instance(), ui) << "the scene stays for the rating page";
+      EXPECT_EQ(UIManager::Instance(*engine), ui) << "the scene stays for the rating page";
       EXPECT_TRUE(ui->rateGamePage->activeSelf());
     }
   }
@@ -227,12 +227,12 @@ TEST_F(ScreensFixture, NextLevelAfterLevelOneOpensLevelTwo) {
   ui->NextLevel();
   engine->runFrames(4);
   EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), 2);
-  ASSERT_NE(GameController::Instance(), nullptr);
-  EXPECT_EQ(GameController::Instance()->levelSceneName(), "Level 2");
+  ASSERT_NE(GameController::Instance(*engine), nullptr);
+  EXPECT_EQ(GameController::Instance(*engine)->levelSceneName(), "Level 2");
 
-  GameController::Instance()->getUIMngr();
-  UIManager::Instance()->SetNextLevel(7);
-  UIManager::Instance()->NextLevel();
+  GameController::Instance(*engine)->getUIMngr();
+  UIManager::Instance(*engine)->SetNextLevel(7);
+  UIManager::Instance(*engine)->NextLevel();
   EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), 7) << "a handed-over level number wins";
 }
 

@@ -47,11 +47,11 @@ TEST_P(LevelWin, TheLaunchesWinTheLevel) {
 
   auto won = [](GameController* gc) { return gc && gc->GameOver() && gc->EnemyAmount() <= 0; };
   int frame = 0;
-  for (; frame < c.frameLimit && !won(GameController::Instance()); ++frame) {
+  for (; frame < c.frameLimit && !won(GameController::Instance(*engine)); ++frame) {
     driver.beforeFrame(*engine);
     engine->step(testkit::kFrame);
   }
-  GameController* gc = GameController::Instance();
+  GameController* gc = GameController::Instance(*engine);
   ASSERT_NE(gc, nullptr);
   const Map* map = gc->getMapScript();
   ASSERT_NE(map, nullptr);
