@@ -31,5 +31,62 @@ TEST(SaveKeys, CoinBestRewardAndWorldKeys) {
   EXPECT_EQ(achievementReady("Orb"), "OrbAchievementRdy");
 }
 
+// Every fixed key exactly as the store holds it: a changed text would lose a
+// player's progress on update.
+TEST(SaveKeys, FixedKeysKeepTheirStoredText) {
+  const std::pair<const char*, const char*> keys[] = {
+      {CurrentWorld, "CurrentWorld"},
+      {CurrentLvl, "CurrentLvl"},
+      {NewGamePlus, "NewGamePlus"},
+      {MaxLvl, "MaxLvl"},
+      {Mode, "MODE"},
+      {FirstMenuLevel, "lvl 1"},
+      {Agreement, "Agreement"},
+      {ShieldOn, "ShieldOn"},
+      {PlayerTotalCoins, "PlayerTotalCoins"},
+      {PlayerTotalGems, "PlayerTotalGems"},
+      {PlayerLives, "PlayerLives"},
+      {SavedHeartTime, "SavedHeartTime"},
+      {FirstTimePlay, "FirstTimePlay"},
+      {NinjaRank, "NinjaRank"},
+      {NinjaSkillPoints, "NinjaSkillPoints"},
+      {SkillsTutorialP1, "SkillsTutorialP1"},
+      {ClickOnSamTut, "ClickOnSamTut"},
+      {SamuraiSkinOwned, "SamuraiSkinOwned"},
+      {OldManSkinOwned, "OldManSkinOwned"},
+      {CyberNinjaSkinOwned, "CyberNinjaSkinOwned"},
+      {NormalSkinEquipped, "NormalSkinEquipped"},
+      {SamuraiSkinEquipped, "SamuraiSkinEquipped"},
+      {OldManSkinEquipped, "OldManSkinEquipped"},
+      {CyberNinjaSkinEquipped, "CyberNinjaSkinEquipped"},
+      {CyberPunkPackBought, "CyberPunkPackBought"},
+      {LavaWorldPackBought, "LavaWorldPackBought"},
+      {VisitShopTimer, "VisitShopTimer"},
+      {NeverVisitShop, "NeverVisitShop"},
+      {LastReward, "LastReward"},
+      {LastRewardTime, "LastRewardTime"},
+      {DebugTime, "DebugTime"},
+      {AdPopUpViewedToday, "AdPopUpViewedToday"},
+      {RateMyGameTimer, "RateMyGameTimer"},
+      {NeverRateGame, "NeverRateGame"},
+      {HasFbShare, "HasFbShare"},
+      {SoundOnOff, "SoundOnOff"},
+      {MusicOnOff, "MusicOnOff"},
+      {Notifications, "Notifications"},
+      {NewsPanelOpened, "notificationRdy_12_02_19"},
+  };
+  for (const auto& [constant, stored] : keys) EXPECT_STREQ(constant, stored);
+}
+
+TEST(SaveKeys, AbilityAndAchievementKeys) {
+  EXPECT_EQ(ability("basic", "DblJump"), "basicDblJump");
+  EXPECT_EQ(ability("oldman", "NextLvShield"), "oldmanNextLvShield");
+  EXPECT_EQ(ability("cyber", "CyberDash1"), "cyberCyberDash1");
+  EXPECT_EQ(achievementCount("Notification"), "NotificationAchievementCount");
+  EXPECT_EQ(achievementLevel("Ads"), "AdsAchievementLv");
+  EXPECT_EQ(worldUnlocked(1), "LevelSelect1");
+  EXPECT_EQ(worldUnlocked(999), "LevelSelect999");
+}
+
 }  // namespace
 }  // namespace tarvolo::keys
