@@ -84,7 +84,7 @@ void GameController::ActivateScoreObj(float score, Vec2 heroPosition, std::int32
   highestCombo = std::max(highestCombo, count);
   UIManager* screens = ui();
   if (!screens) return;
-  setLabel(screens->trickName, trickDesc);
+  setLabel(screens->trickName, engine().services().localisation().translate(trickDesc));
   setLabel(screens->scoreTotal, std::to_string(scoreComboTotal));
   setLabel(screens->scoreMult, fmt::format("x{}", count));
   if (screens->comboTxtHolder) screens->comboTxtHolder->setActive(true);
