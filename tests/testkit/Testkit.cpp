@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/localisation/CsvLocalisation.h"
 
 namespace tarvolo::testkit {
 
@@ -15,6 +17,11 @@ std::unique_ptr<Engine> makeHeadlessEngine(HeadlessOptions options) {
   config.seed = options.seed;
   config.assetRoot = options.assetRoot;
   config.prefs = makeMemoryPreferenceStore();
+  if (!options.language.empty()) {
+    ServiceSet services;
+    services.localisation = std::make_unique<CsvLocalisation>(options.language);
+    config.services = std::make_unique<Services>(std::move(services));
+  }
   return std::make_unique<Engine>(std::move(config));
 }
 
