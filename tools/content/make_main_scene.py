@@ -120,6 +120,18 @@ def price_button(name, pos, caption, price, actions, active=True, size=(400, 88)
                        rect_size=(-12, 0), align="MiddleRight", color=INK, outline=0)])])
 
 
+def button_row(name, pos, size, children, spacing=20):
+    """Buttons side by side, centred for the ones shown (a hidden one leaves no gap)."""
+    return node(name, pos, size, ((0.5, 0.5), (0.5, 0.5)), (0.5, 0.5),
+                [{"type": "CentredRow", "spacing": spacing}], children=children)
+
+
+def bottom_row(size, children, spacing=20):
+    """The row of ways out along a page's bottom edge."""
+    return node("Buttons", (0, 32), size, ((0.5, 0), (0.5, 0)), (0.5, 0),
+                [{"type": "CentredRow", "spacing": spacing}], children=children)
+
+
 def close_x(actions):
     return node("Close", (18, 18), (72, 72), ((1, 1), (1, 1)), (0.5, 0.5), [
         image("art/ui/close-x.svg", preserveAspect=True),
@@ -285,11 +297,12 @@ victory = panel("VictoryMenu", (820, 560), pos=(0, -46), children=[
     label("Expression", "Well done!", 54, term=False, pos=(0, -18), rect_size=(-60, 70), anchors=((0, 1), (1, 1)),
           pivot=(0.5, 1), color=GOLD, outline=3.5),
     stars,
-    node("Buttons", (0, 36), (720, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
-        button("Map", (-240, 0), (220, 84), [act("UIManager.sceneToLoad")], "Map"),
-        button("Restart", (0, 0), (220, 84), [act("UIManager.RestartGame")], "Restart"),
-        button("Next", (240, 0), (220, 84), [act("UIManager.nextLvToLoad")], "Next"),
-    ]),
+    node("Buttons", (0, 36), (720, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
+         children=[
+             button("Map", (-240, 0), (220, 84), [act("UIManager.sceneToLoad")], "Map"),
+             button("Restart", (0, 0), (220, 84), [act("UIManager.RestartGame")], "Restart"),
+             button("Next", (240, 0), (220, 84), [act("UIManager.nextLvToLoad")], "Next"),
+         ]),
 ])
 
 STAT_ROWS = [("Score", "TotalScore"), ("Time", "TotalTime"), ("Distance", "TotalDist"),
@@ -338,14 +351,17 @@ stats_results = node("StatsResults", (0, -46), (560, 240), active=False,
 game_over = panel("GameOverMenu", (860, 520), children=[
     title("Out of ninjas!", -18),
     body_text("Keep going from here?", -88, height=44),
-    price_button("OneHeartOption", (-210, 40), "+1 Heart", 5, [act("UIManager.subGemsAndGiveLifeOne")]),
-    price_button("TwoLifeOption", (210, 40), "+2 Hearts", 7, [act("UIManager.subGemsAndGiveLifeTwo")],
-                 active=False),
-    button("AdLifeOption", (-210, -64), (400, 88), [act("LevelAdvertRequest.showAdForHeartInLevel")],
-           "Watch a video: +1 Heart", font=26),
-    button("SkipLvAdOption", (210, -64), (400, 88), [act("LevelAdvertRequest.showAdForSkipLv")],
-           "Watch a video: skip level", font=26, active=False),
-    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    # The offers the player can take are shown; each row centres its shown ones.
+    button_row("Offers", (0, 40), (820, 88), [
+        price_button("OneHeartOption", (-210, 0), "+1 Heart", 5, [act("UIManager.subGemsAndGiveLifeOne")]),
+        price_button("TwoLifeOption", (210, 0), "+2 Hearts", 7, [act("UIManager.subGemsAndGiveLifeTwo")],
+                     active=False)]),
+    button_row("Videos", (0, -64), (820, 88), [
+        button("AdLifeOption", (-210, 0), (400, 88), [act("LevelAdvertRequest.showAdForHeartInLevel")],
+               "Watch a video: +1 Heart", font=26),
+        button("SkipLvAdOption", (210, 0), (400, 88), [act("LevelAdvertRequest.showAdForSkipLv")],
+               "Watch a video: skip level", font=26, active=False)]),
+    bottom_row((560, 80), [
         button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
         button("Map", (140, 0), (240, 80), [act("UIManager.MenuBtn_Onclick")], "Map"),
     ]),
@@ -373,7 +389,7 @@ minus_heart = panel("MinusOnigiriPage", (640, 420), children=[
     node("Heart", (-30, 10), (120, 120), components=[image("art/ui/heart.svg", preserveAspect=True,
                                                            raycastTarget=False)]),
     label("Minus", "-1", 64, pos=(70, 10), rect_size=(120, 90), color="#E84A5F", outline=4),
-    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    bottom_row((560, 80), [
         button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
         button("Map", (140, 0), (240, 80), [act("UIManager.sceneToLoad")], "Map"),
     ]),
@@ -390,7 +406,7 @@ leave_warning = panel("ReturnToMapWarning", (700, 400), children=[
     title("Leave the level?", -18),
     body_text("Leaving now costs one heart.", -96),
     node("Heart", (0, -4), (84, 84), components=[image("art/ui/heart.svg", preserveAspect=True, raycastTarget=False)]),
-    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    bottom_row((560, 80), [
         button("Stay", (-140, 0), (240, 80), [act("UIManager.ContinueBtn_Onclick")], "Stay"),
         button("Leave", (140, 0), (240, 80), [act("UIManager.returnToMapLoseLife")], "Leave", red=True),
     ]),
@@ -398,14 +414,17 @@ leave_warning = panel("ReturnToMapWarning", (700, 400), children=[
 
 
 def placeholder_page(name, heading, note, close_actions, button_caption=None):
-    """A page whose contents are not in this build yet: its title, a line and a way back."""
+    """A page whose contents are not in this build yet: its title, a line and one way back. It opens over
+    other pages (the shop over the defeat panel), so it brings its own backdrop: what is behind is dimmed
+    and takes no presses, and only this page's way back is offered."""
     children = [title(heading, -18), body_text(note, -110, height=90)]
     if button_caption:
-        children.append(node("Buttons", (0, 32), (340, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
-            button("Go", (0, 0), (320, 80), close_actions, button_caption)]))
+        children.append(bottom_row((340, 80), [button("Go", (0, 0), (320, 80), close_actions, button_caption)]))
     else:
         children.append(close_x(close_actions))
-    return panel(name, (680, 380), children=children)
+    return node(name, anchors=FILL, active=False, components=[{"type": "Image", "color": BACKDROP,
+                                                               "raycastTarget": True}],
+                children=[panel("Panel", (680, 380), children=children, active=True)])
 
 
 shop = placeholder_page("ShopPlaceholder", "Shop", "The shop is on its way.", [act("UIManager.closeShop")])
@@ -452,8 +471,8 @@ ui = {
         "bestCombo": R + "/BestCombo", "bestNinjas": R + "/BestNinjas",
         "blackBkDrop": UI + "/BlackBkDrop", "victoryMenu": V, "nextLevelBtn": V + "/Buttons",
         "actuallyGoNextLvBtn": V + "/Buttons/Next",
-        "gameOverMenu": UI + "/GameOverMenu", "gameOverTwoLifeOption": UI + "/GameOverMenu/TwoLifeOption",
-        "skipLvAdOption": UI + "/GameOverMenu/SkipLvAdOption",
+        "gameOverMenu": UI + "/GameOverMenu", "gameOverTwoLifeOption": UI + "/GameOverMenu/Offers/TwoLifeOption",
+        "skipLvAdOption": UI + "/GameOverMenu/Videos/SkipLvAdOption",
         "pauseMenu": UI + "/PauseMenu", "returnToMapWarning": UI + "/ReturnToMapWarning",
         "statsMenu": UI + "/StatsMenu", "statsMenuResults": R,
         "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",
