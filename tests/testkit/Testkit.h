@@ -15,12 +15,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct HeadlessOptions {
   std::uint64_t seed = 1;
   std::string assetRoot;  // empty: the game's assets
-  // Set: the texts read in this language from the game's translation
-  // tables (the scripted localisation shows every term as written).
-  std::string language;
 };
 
 std::unique_ptr<Engine> makeHeadlessEngine(HeadlessOptions options = {});
+// The same, with the texts read in `language` from the game's translation
+// tables (the scripted localisation shows every term as written).
+std::unique_ptr<Engine> makeHeadlessEngineIn(const std::string& language, HeadlessOptions options = {});
 
 // Drives the primary pointer as a player would, in world units.
 class Pointer {
