@@ -27,15 +27,16 @@ struct FitLanguage {
   const char* score;    // the heads-up score after no points, one second in
   const char* time;
   const char* trick;    // the combo's name of a bounce
+  const char* scoreCaption;  // the result page's caption, not an objective's unit
 };
 
 std::ostream& operator<<(std::ostream& os, const FitLanguage& l) { return os << l.code; }
 
 const FitLanguage kFitLanguages[] = {
-    {"en", "Restart", "Score: 0", "1 sec", "Bounce off"},
-    {"fr", "Recommencer", "Score : 0", "1 s", "Rebond"},
-    {"de", "Neustart", "Punkte: 0", "1 Sek.", "Abprall"},
-    {"es", "Reiniciar", "Puntos: 0", "1 s", "Rebote"},
+    {"en", "Restart", "Score: 0", "1 sec", "Bounce off", "Score"},
+    {"fr", "Recommencer", "Score : 0", "1 s", "Rebond", "Score"},
+    {"de", "Neustart", "Punkte: 0", "1 Sek.", "Abprall", "Punkte"},
+    {"es", "Reiniciar", "Puntos: 0", "1 s", "Rebote", "Puntos"},
 };
 
 struct FitPage {
@@ -159,6 +160,21 @@ TEST_P(LabelsFit, HeadsUpWordsReadInTheLanguage) {
   EXPECT_EQ(ui->totalTimeTxt->getText(), language.time);
   gc->ActivateScoreObj(100, {0, 0}, 12345, "Bounce off");
   EXPECT_EQ(ui->trickName->getText(), language.trick);
+  gc->showVictoryMenu();
+  engine->runFrames(2);
+  EXPECT_EQ(ui->statsMenu->transform().find("TotalScoreCaption")->gameObject().getComponent<Text>()->getText(),
+            language.scoreCaption);
+}
+
+TEST(LocalisedLabel, ANamedTermWithoutATranslationKeepsTheLabelsWording) {
+  auto engine = testkit::makeHeadlessEngine();  // scripted: no translations at all
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  engine->runFrames(4);
+  UIManager* ui = UIManager::Instance();
+  ASSERT_TRUE(ui && ui->statsMenu);
+  ui->statsMenu->setActive(true);
+  engine->runFrames(1);
+  EXPECT_EQ(ui->statsMenu->transform().find("TotalScoreCaption")->gameObject().getComponent<Text>()->getText(), "Score");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFit, ::testing::ValuesIn(kFitLanguages),

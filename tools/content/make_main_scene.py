@@ -72,11 +72,16 @@ def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
 
 def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), active=True, term=None,
           **style):
-    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation."""
+    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation.
+    A text term names the wording where the same English word reads differently elsewhere
+    ("Score (results)": a caption, not the "points" of an objective)."""
     components = [text(value, size, **style)]
     if term is None:
         term = bool(re.search("[A-Za-z]", value))
-    if term:
+    if isinstance(term, str):
+        TERMS.add(term)
+        components.append({"type": "LocalisedLabel", "term": term})
+    elif term:
         TERMS.add(value)
         components.append({"type": "LocalisedLabel"})
     return node(name, pos, rect_size, anchors, pivot, components, active=active)
@@ -307,6 +312,8 @@ victory = panel("VictoryMenu", (820, 560), pos=(0, -46), children=[
 
 STAT_ROWS = [("Score", "TotalScore"), ("Time", "TotalTime"), ("Distance", "TotalDist"),
              ("Best Combo", "MaxCombo"), ("Ninjas Used", "NinjasUsed"), ("Coins", "CoinsFound")]
+# Captions whose English word is also an objective's unit ("Get 5000 Score") read as captions.
+CAPTION_TERMS = {"Score": "Score (results)", "Distance": "Distance (results)", "Coins": "Coins (results)"}
 BADGES = {"TotalScore": "BestScore", "TotalTime": "BestTime", "TotalDist": "BestDistance",
           "MaxCombo": "BestCombo", "NinjasUsed": "BestNinjas"}
 ROW_TOP, ROW_STEP = 62, -36
@@ -320,7 +327,7 @@ stats_menu = node("StatsMenu", (0, -46), (560, 240), active=False, children=[
     node("Strip", (0, row_y(2.5)), (560, 230), components=[image("art/ui/chip.svg", imageType="Sliced",
                                                                    raycastTarget=False)])] + [
     label(f"{key}Caption", caption, 28, pos=(30, row_y(i)), rect_size=(260, 36), anchors=((0, 0.5), (0, 0.5)),
-          pivot=(0, 0.5), align="MiddleLeft", color=INK, outline=0, wrap=False)
+          pivot=(0, 0.5), align="MiddleLeft", color=INK, outline=0, wrap=False, term=CAPTION_TERMS.get(caption))
     for i, (caption, key) in enumerate(STAT_ROWS)])
 
 
