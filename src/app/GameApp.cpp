@@ -15,6 +15,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
+#include "platform/services/localisation/CsvLocalisation.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/SaveKeys.h"
 
@@ -74,8 +75,15 @@ int runGame(const GameOptions& options) {
   if (!options.headless) {
     // Headless runs keep the scripted services so they repeat exactly.
     DesktopServicesConfig desktop;
+    desktop.language = options.language;
     desktop.statsPath = (std::filesystem::path(prefsPath).parent_path() / "stats.jsonl").string();
     config.services = makeDesktopServices(desktop);
+  } else {
+    // Scripted, except the language: it is chosen as in a window, so a
+    // headless picture shows the texts a player would read.
+    ServiceSet headless;
+    headless.localisation = std::make_unique<CsvLocalisation>(options.language);
+    config.services = std::make_unique<Services>(std::move(headless));
   }
   bool wantImage = !options.screenshotPath.empty();
   config.renderer = options.headless && !wantImage ? makeNullRenderer() : makeSdlRenderer(!options.headless, config.logicalWidth, config.logicalHeight);

@@ -22,6 +22,9 @@ struct GameOptions {
   int world = 1;
   std::vector<std::string> shots;  // "DX,DY@F"
   bool skipIntro = false;
+  // Language code of the shown texts ("fr", "pt-BR"); empty: the stored
+  // choice, then the user's locale, then English. Same headless and windowed.
+  std::string language;
 };
 
 // Runs the game; returns the process exit code.

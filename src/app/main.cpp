@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   app.add_option("--world", o.world, "World of --level: 1 to 10, 999 Cyber, 998 Alien")->capture_default_str();
   app.add_option("--shot", o.shots, "Play a launch: DX,DY@F drags the ninja by (DX, DY) at frame F (repeatable)");
   app.add_flag("--skip-intro", o.skipIntro, "Press the intro's skip button when it shows");
+  app.add_option("--lang", o.language, "Language of the texts (en, fr, de, es, ...); default: the stored choice, "
+                 "then the locale");
   CLI11_PARSE(app, argc, argv);
   return tarvolo::runGame(o);
 }

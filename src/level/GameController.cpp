@@ -119,7 +119,7 @@ Routine GameController::LoadSceneAdditive(std::string sceneName) {
     log::error("Level scene '{}' has no object tagged \"Map\"; the level stays idle", sceneName);
     co_return;
   }
-  UpdateReachTheScoreTxt();
+  showScoreAndTime();
   if (isScoreLevel()) showScoreSlider(true);
   if (UIManager* screens = ui()) screens->startUILevelIntro();
   if (Camera* cam = engine().mainCamera()) {

@@ -174,8 +174,11 @@ class GameController : public Singleton<GameController> {
   void showScoreSlider(bool show);
   // A popup's points: the shortest form at float precision (120, 1440, 12.5).
   static std::string formatPoints(float points);
-  // The level clock's label: "59 sec", "1 min 15 sec".
-  static std::string formatLevelTime(int seconds);
+  // The level clock's label: "59 sec", "1 min 15 sec" (with the units in
+  // the player's language).
+  static std::string formatLevelTime(int seconds, const std::string& sec = "sec", const std::string& min = "min");
+  // The heads-up score and clock labels, in the player's language.
+  void showScoreAndTime();
 
   static void reflect(TypeBuilder<GameController>& t);
 

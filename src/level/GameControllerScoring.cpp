@@ -9,6 +9,7 @@
 #include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/services/Services.h"
 #include "platform/anim/Animator.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
@@ -27,9 +28,18 @@ std::string GameController::formatPoints(float points) {
   return fmt::format("{:.7g}", points);
 }
 
-std::string GameController::formatLevelTime(int seconds) {
-  if (seconds < 60) return fmt::format("{} sec", seconds);
-  return fmt::format("{} min {} sec", seconds / 60, seconds % 60);
+std::string GameController::formatLevelTime(int seconds, const std::string& sec, const std::string& min) {
+  if (seconds < 60) return fmt::format("{} {}", seconds, sec);
+  return fmt::format("{} {} {} {}", seconds / 60, min, seconds % 60, sec);
+}
+
+void GameController::showScoreAndTime() {
+  const Localisation& words = engine().services().localisation();
+  setLabel(currentScoreText, words.translate("Score:") + " " + std::to_string(scoreTotalThisLevel));
+  if (UIManager* screens = ui()) {
+    setLabel(screens->totalTimeTxt, formatLevelTime(timeToComplete, words.translate("sec"), words.translate("min")));
+  }
+  UpdateReachTheScoreTxt();
 }
 
 bool GameController::isScoreLevel() const {
@@ -74,7 +84,7 @@ void GameController::ActivateScoreObj(float score, Vec2 heroPosition, std::int32
   highestCombo = std::max(highestCombo, count);
   UIManager* screens = ui();
   if (!screens) return;
-  setLabel(screens->trickName, trickDesc);
+  setLabel(screens->trickName, engine().services().localisation().translate(trickDesc));
   setLabel(screens->scoreTotal, std::to_string(scoreComboTotal));
   setLabel(screens->scoreMult, fmt::format("x{}", count));
   if (screens->comboTxtHolder) screens->comboTxtHolder->setActive(true);
@@ -91,10 +101,9 @@ void GameController::calcTotalAndClearHitID_List() {
     setLabel(screens->totalScoreTxt, std::to_string(scoreTotalThisLevel));
     setLabel(screens->maxComboTxt, std::to_string(highestCombo) + "x");
   }
-  UpdateReachTheScoreTxt();
   hitObjectIDs.clear();
   scoreComboTotal = 0;
-  setLabel(currentScoreText, "Score: " + std::to_string(scoreTotalThisLevel));
+  showScoreAndTime();
 }
 
 void GameController::finalComboScore() {
@@ -112,7 +121,8 @@ void GameController::UpdateReachTheScoreTxt() {
   const int target = mapScript->scoreToReach;
   UIManager* screens = ui();
   if (!screens) return;
-  setLabel(screens->scoreToReachText, "Score: " + std::to_string(scoreTotalThisLevel) + "/" + std::to_string(target));
+  setLabel(screens->scoreToReachText, engine().services().localisation().translate("Score:") + " " +
+                                          std::to_string(scoreTotalThisLevel) + "/" + std::to_string(target));
   if (Slider* slider = screens->scoreToReachSlider.get()) {
     // A target of 0 or less is met from the start.
     slider->setValue(target > 0 ? static_cast<float>(scoreTotalThisLevel) / static_cast<float>(target) : 1.0f);
@@ -123,7 +133,7 @@ Routine GameController::timeToCompleteLevel() {
   while (!gameOver_) {
     co_await wait(1.0f);
     ++timeToComplete;
-    if (UIManager* screens = ui()) setLabel(screens->totalTimeTxt, formatLevelTime(timeToComplete));
+    showScoreAndTime();
   }
 }
 

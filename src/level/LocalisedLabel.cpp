@@ -15,7 +15,10 @@ void LocalisedLabel::start() {
     return;
   }
   if (term.empty()) term = label->getText();
-  label->setText(engine().services().localisation().translate(term));
+  // A named term without a translation leaves the label's own wording.
+  std::string shown = engine().services().localisation().translate(term);
+  if (shown == term && !label->getText().empty()) return;
+  label->setText(std::move(shown));
 }
 
 void LocalisedLabel::reflect(TypeBuilder<LocalisedLabel>& t) { t.field("term", &LocalisedLabel::term); }

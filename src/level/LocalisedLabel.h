@@ -1,6 +1,7 @@
 #pragma once
 // A label written in the scene in English, shown in the player's language:
-// at start its text is looked up as a term of the localisation.
+// at start its text (or its own term, where one English word needs two
+// translations) is looked up in the localisation.
 #include <string>
 
 #include "platform/Component.h"

@@ -159,7 +159,7 @@ void PlayerHeartsCounter::showRefillState() {
   Image* badgeImage = badge ? badge->getComponent<Image>() : nullptr;
   if (getHeartsRemaining() < wallet::kHeartCap) {
     const std::string countdown = getTimeDifference();
-    if (Text* label = countDownNoLivesMenu.get()) label->setText("in " + countdown);
+    if (Text* label = countDownNoLivesMenu.get()) label->setText(engine().services().localisation().translate("in") + " " + countdown);
     if (isDuringLevel) return;
     // The idle look dimmed the badge; an offer is drawn in full again (once,
     // as it turns on, so a colour the animator plays is not overwritten).

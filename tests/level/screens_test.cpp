@@ -159,7 +159,7 @@ TEST_F(ScreensFixture, AdvertContinueAddsAHeartAndPlaysOn) {
   open(6, 1);
   gc->setGameOver(true);
   ui->gameOverMenu->setActive(true);
-  tap(child(ui->gameOverMenu, "AdLifeOption"));
+  tap(child(ui->gameOverMenu, "Videos/AdLifeOption"));
   engine->runFrames(2);  // the advert closes in a later frame
   EXPECT_EQ(hearts(), 2);
   EXPECT_FALSE(gc->GameOver());
@@ -267,10 +267,10 @@ TEST_F(ScreensFixture, ShopAndSkillsPagesOpenAndCloseWithTheStarsBelowThem) {
   EXPECT_EQ(starOrder(), 5);
   ui->openShop();  // from the skills page, for more gems
   EXPECT_TRUE(ui->shopScreen->activeSelf());
-  tap(child(ui->shopScreen, "Close"));
+  tap(child(ui->shopScreen, "Panel/Close"));
   EXPECT_FALSE(ui->shopScreen->activeSelf());
   EXPECT_EQ(starOrder(), 5) << "the skills page is still open";
-  tap(child(ui->SkillsPage, "Close"));
+  tap(child(ui->SkillsPage, "Panel/Close"));
   EXPECT_FALSE(ui->SkillsPage->activeSelf());
   EXPECT_EQ(starOrder(), 6);
 }

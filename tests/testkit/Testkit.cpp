@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/localisation/CsvLocalisation.h"
 
 namespace tarvolo::testkit {
 
@@ -15,6 +17,17 @@ std::unique_ptr<Engine> makeHeadlessEngine(HeadlessOptions options) {
   config.seed = options.seed;
   config.assetRoot = options.assetRoot;
   config.prefs = makeMemoryPreferenceStore();
+  return std::make_unique<Engine>(std::move(config));
+}
+
+std::unique_ptr<Engine> makeHeadlessEngineIn(const std::string& language, HeadlessOptions options) {
+  EngineConfig config;
+  config.seed = options.seed;
+  config.assetRoot = options.assetRoot;
+  config.prefs = makeMemoryPreferenceStore();
+  ServiceSet services;
+  services.localisation = std::make_unique<CsvLocalisation>(language);
+  config.services = std::make_unique<Services>(std::move(services));
   return std::make_unique<Engine>(std::move(config));
 }
 

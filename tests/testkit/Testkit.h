@@ -18,6 +18,9 @@ struct HeadlessOptions {
 };
 
 std::unique_ptr<Engine> makeHeadlessEngine(HeadlessOptions options = {});
+// The same, with the texts read in `language` from the game's translation
+// tables (the scripted localisation shows every term as written).
+std::unique_ptr<Engine> makeHeadlessEngineIn(const std::string& language, HeadlessOptions options = {});
 
 // Drives the primary pointer as a player would, in world units.
 class Pointer {

@@ -72,11 +72,16 @@ def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
 
 def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), active=True, term=None,
           **style):
-    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation."""
+    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation.
+    A text term names the wording where the same English word reads differently elsewhere
+    ("Score (results)": a caption, not the "points" of an objective)."""
     components = [text(value, size, **style)]
     if term is None:
         term = bool(re.search("[A-Za-z]", value))
-    if term:
+    if isinstance(term, str):
+        TERMS.add(term)
+        components.append({"type": "LocalisedLabel", "term": term})
+    elif term:
         TERMS.add(value)
         components.append({"type": "LocalisedLabel"})
     return node(name, pos, rect_size, anchors, pivot, components, active=active)
@@ -118,6 +123,18 @@ def price_button(name, pos, caption, price, actions, active=True, size=(400, 88)
                       [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
                  label("Amount", str(price), 30, pos=(-12, 0), anchors=((0.5, 0), (1, 1)), pivot=(1, 0.5),
                        rect_size=(-12, 0), align="MiddleRight", color=INK, outline=0)])])
+
+
+def button_row(name, pos, size, children, spacing=20):
+    """Buttons side by side, centred for the ones shown (a hidden one leaves no gap)."""
+    return node(name, pos, size, ((0.5, 0.5), (0.5, 0.5)), (0.5, 0.5),
+                [{"type": "CentredRow", "spacing": spacing}], children=children)
+
+
+def bottom_row(size, children, spacing=20):
+    """The row of ways out along a page's bottom edge."""
+    return node("Buttons", (0, 32), size, ((0.5, 0), (0.5, 0)), (0.5, 0),
+                [{"type": "CentredRow", "spacing": spacing}], children=children)
 
 
 def close_x(actions):
@@ -285,15 +302,18 @@ victory = panel("VictoryMenu", (820, 560), pos=(0, -46), children=[
     label("Expression", "Well done!", 54, term=False, pos=(0, -18), rect_size=(-60, 70), anchors=((0, 1), (1, 1)),
           pivot=(0.5, 1), color=GOLD, outline=3.5),
     stars,
-    node("Buttons", (0, 36), (720, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
-        button("Map", (-240, 0), (220, 84), [act("UIManager.sceneToLoad")], "Map"),
-        button("Restart", (0, 0), (220, 84), [act("UIManager.RestartGame")], "Restart"),
-        button("Next", (240, 0), (220, 84), [act("UIManager.nextLvToLoad")], "Next"),
-    ]),
+    node("Buttons", (0, 36), (720, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
+         children=[
+             button("Map", (-240, 0), (220, 84), [act("UIManager.sceneToLoad")], "Map"),
+             button("Restart", (0, 0), (220, 84), [act("UIManager.RestartGame")], "Restart"),
+             button("Next", (240, 0), (220, 84), [act("UIManager.nextLvToLoad")], "Next"),
+         ]),
 ])
 
 STAT_ROWS = [("Score", "TotalScore"), ("Time", "TotalTime"), ("Distance", "TotalDist"),
              ("Best Combo", "MaxCombo"), ("Ninjas Used", "NinjasUsed"), ("Coins", "CoinsFound")]
+# Captions whose English word is also an objective's unit ("Get 5000 Score") read as captions.
+CAPTION_TERMS = {"Score": "Score (results)", "Distance": "Distance (results)", "Coins": "Coins (results)"}
 BADGES = {"TotalScore": "BestScore", "TotalTime": "BestTime", "TotalDist": "BestDistance",
           "MaxCombo": "BestCombo", "NinjasUsed": "BestNinjas"}
 ROW_TOP, ROW_STEP = 62, -36
@@ -307,7 +327,7 @@ stats_menu = node("StatsMenu", (0, -46), (560, 240), active=False, children=[
     node("Strip", (0, row_y(2.5)), (560, 230), components=[image("art/ui/chip.svg", imageType="Sliced",
                                                                    raycastTarget=False)])] + [
     label(f"{key}Caption", caption, 28, pos=(30, row_y(i)), rect_size=(260, 36), anchors=((0, 0.5), (0, 0.5)),
-          pivot=(0, 0.5), align="MiddleLeft", color=INK, outline=0, wrap=False)
+          pivot=(0, 0.5), align="MiddleLeft", color=INK, outline=0, wrap=False, term=CAPTION_TERMS.get(caption))
     for i, (caption, key) in enumerate(STAT_ROWS)])
 
 
@@ -338,14 +358,17 @@ stats_results = node("StatsResults", (0, -46), (560, 240), active=False,
 game_over = panel("GameOverMenu", (860, 520), children=[
     title("Out of ninjas!", -18),
     body_text("Keep going from here?", -88, height=44),
-    price_button("OneHeartOption", (-210, 40), "+1 Heart", 5, [act("UIManager.subGemsAndGiveLifeOne")]),
-    price_button("TwoLifeOption", (210, 40), "+2 Hearts", 7, [act("UIManager.subGemsAndGiveLifeTwo")],
-                 active=False),
-    button("AdLifeOption", (-210, -64), (400, 88), [act("LevelAdvertRequest.showAdForHeartInLevel")],
-           "Watch a video: +1 Heart", font=26),
-    button("SkipLvAdOption", (210, -64), (400, 88), [act("LevelAdvertRequest.showAdForSkipLv")],
-           "Watch a video: skip level", font=26, active=False),
-    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    # The offers the player can take are shown; each row centres its shown ones.
+    button_row("Offers", (0, 40), (820, 88), [
+        price_button("OneHeartOption", (-210, 0), "+1 Heart", 5, [act("UIManager.subGemsAndGiveLifeOne")]),
+        price_button("TwoLifeOption", (210, 0), "+2 Hearts", 7, [act("UIManager.subGemsAndGiveLifeTwo")],
+                     active=False)]),
+    button_row("Videos", (0, -64), (820, 88), [
+        button("AdLifeOption", (-210, 0), (400, 88), [act("LevelAdvertRequest.showAdForHeartInLevel")],
+               "Watch a video: +1 Heart", font=26),
+        button("SkipLvAdOption", (210, 0), (400, 88), [act("LevelAdvertRequest.showAdForSkipLv")],
+               "Watch a video: skip level", font=26, active=False)]),
+    bottom_row((560, 80), [
         button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
         button("Map", (140, 0), (240, 80), [act("UIManager.MenuBtn_Onclick")], "Map"),
     ]),
@@ -373,7 +396,7 @@ minus_heart = panel("MinusOnigiriPage", (640, 420), children=[
     node("Heart", (-30, 10), (120, 120), components=[image("art/ui/heart.svg", preserveAspect=True,
                                                            raycastTarget=False)]),
     label("Minus", "-1", 64, pos=(70, 10), rect_size=(120, 90), color="#E84A5F", outline=4),
-    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    bottom_row((560, 80), [
         button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
         button("Map", (140, 0), (240, 80), [act("UIManager.sceneToLoad")], "Map"),
     ]),
@@ -390,7 +413,7 @@ leave_warning = panel("ReturnToMapWarning", (700, 400), children=[
     title("Leave the level?", -18),
     body_text("Leaving now costs one heart.", -96),
     node("Heart", (0, -4), (84, 84), components=[image("art/ui/heart.svg", preserveAspect=True, raycastTarget=False)]),
-    node("Buttons", (0, 32), (560, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    bottom_row((560, 80), [
         button("Stay", (-140, 0), (240, 80), [act("UIManager.ContinueBtn_Onclick")], "Stay"),
         button("Leave", (140, 0), (240, 80), [act("UIManager.returnToMapLoseLife")], "Leave", red=True),
     ]),
@@ -398,14 +421,17 @@ leave_warning = panel("ReturnToMapWarning", (700, 400), children=[
 
 
 def placeholder_page(name, heading, note, close_actions, button_caption=None):
-    """A page whose contents are not in this build yet: its title, a line and a way back."""
+    """A page whose contents are not in this build yet: its title, a line and one way back. It opens over
+    other pages (the shop over the defeat panel), so it brings its own backdrop: what is behind is dimmed
+    and takes no presses, and only this page's way back is offered."""
     children = [title(heading, -18), body_text(note, -110, height=90)]
     if button_caption:
-        children.append(node("Buttons", (0, 32), (340, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
-            button("Go", (0, 0), (320, 80), close_actions, button_caption)]))
+        children.append(bottom_row((340, 80), [button("Go", (0, 0), (320, 80), close_actions, button_caption)]))
     else:
         children.append(close_x(close_actions))
-    return panel(name, (680, 380), children=children)
+    return node(name, anchors=FILL, active=False, components=[{"type": "Image", "color": BACKDROP,
+                                                               "raycastTarget": True}],
+                children=[panel("Panel", (680, 380), children=children, active=True)])
 
 
 shop = placeholder_page("ShopPlaceholder", "Shop", "The shop is on its way.", [act("UIManager.closeShop")])
@@ -452,8 +478,8 @@ ui = {
         "bestCombo": R + "/BestCombo", "bestNinjas": R + "/BestNinjas",
         "blackBkDrop": UI + "/BlackBkDrop", "victoryMenu": V, "nextLevelBtn": V + "/Buttons",
         "actuallyGoNextLvBtn": V + "/Buttons/Next",
-        "gameOverMenu": UI + "/GameOverMenu", "gameOverTwoLifeOption": UI + "/GameOverMenu/TwoLifeOption",
-        "skipLvAdOption": UI + "/GameOverMenu/SkipLvAdOption",
+        "gameOverMenu": UI + "/GameOverMenu", "gameOverTwoLifeOption": UI + "/GameOverMenu/Offers/TwoLifeOption",
+        "skipLvAdOption": UI + "/GameOverMenu/Videos/SkipLvAdOption",
         "pauseMenu": UI + "/PauseMenu", "returnToMapWarning": UI + "/ReturnToMapWarning",
         "statsMenu": UI + "/StatsMenu", "statsMenuResults": R,
         "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",

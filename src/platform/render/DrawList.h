@@ -46,6 +46,8 @@ struct SortKey {
 struct TextDraw {
   std::vector<RichSpan> spans;
   float pixelSize = 32;  // font size in logical pixels
+  // Letters shrink down to this size to fit the box (0: they never shrink).
+  float minPixelSize = 0;
   // The box the text is aligned in; a zero width or height aligns on that
   // edge (world labels anchor at a point). Wrapping uses the width when set.
   float x = 0, y = 0, width = 0, height = 0;

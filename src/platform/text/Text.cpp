@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -53,6 +54,7 @@ void Text::draw(DrawContext& ctx) {
     d.width = r.width * ctx.uiScale();
     d.height = r.height * ctx.uiScale();
     unit = ctx.uiScale() * scaleWithinCanvas(transform());
+    if (shrinkToFit) d.minPixelSize = (minFontSize > 0 ? std::min(minFontSize, fontSize) : fontSize * 0.5f) * unit;
   } else {
     if (!ctx.hasView()) return;
     unit = ctx.unitPixels() / 100.0f * std::fabs(transform().lossyScale().y);
@@ -81,6 +83,8 @@ void Text::reflect(TypeBuilder<Text>& t) {
       .field("alignment", &Text::alignment)
       .field("wrap", &Text::wrap)
       .field("wrapWidth", &Text::wrapWidth)
+      .field("shrinkToFit", &Text::shrinkToFit)
+      .field("minFontSize", &Text::minFontSize)
       .field("lineSpacing", &Text::lineSpacing)
       .field("outlineWidth", &Text::outlineWidth)
       .field("outlineColor", &Text::outlineColor)

@@ -3,7 +3,8 @@
 // canvas units); elsewhere it is a world label at its object's position,
 // with the font size in pixels at 100 pixels per world unit, so it zooms
 // with the camera like a sprite. Rich-text tags (<br>, <color=...>, <b>) are
-// read when richText is set. An outline or a drop shadow keeps it readable
+// read when richText is set. A UI label keeps inside its rectangle by
+// shrinking its letters (in any language). An outline or a drop shadow keeps it readable
 // over a busy level.
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ class Text : public Drawable {
   // 100 per unit; 0 never wraps).
   bool wrap = true;
   float wrapWidth = 0;
+  // UI: text too big for its rectangle shrinks its letters, down to
+  // minFontSize (0: half of fontSize), before it wraps (see fitText).
+  bool shrinkToFit = true;
+  float minFontSize = 0;
   float lineSpacing = 1.0f;
   float outlineWidth = 0;  // in the same units as fontSize
   Color outlineColor = Color::black();

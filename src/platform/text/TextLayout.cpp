@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include <algorithm>
+
 namespace tarvolo {
 
 float horizontalFraction(TextAlign a) {
@@ -116,6 +118,53 @@ TextBlock layoutText(const std::vector<RichSpan>& spans, const TextBox& box, Fon
     }
   }
   return block;
+}
+
+bool blockFitsBox(const TextBlock& block, const TextBox& box) {
+  constexpr float kSlack = 0.5f;
+  return block.width <= box.width + kSlack && block.height <= box.height + kSlack;
+}
+
+FittedText fitText(const std::vector<RichSpan>& spans, const TextBox& box, int size, int minSize,
+                   const MetricsAtSize& metricsAt) {
+  minSize = std::clamp(minSize, 1, std::max(size, 1));
+  auto layoutAt = [&](int s, bool wrap, FittedText& out) {
+    FontMetrics* metrics = metricsAt(s);
+    if (!metrics) return false;
+    TextBox b = box;
+    b.wrap = wrap;
+    out.block = layoutText(spans, b, *metrics);
+    out.size = s;
+    out.wrap = wrap;
+    out.fits = blockFitsBox(out.block, box);
+    return true;
+  };
+  FittedText fitted;
+  if (!layoutAt(size, box.wrap, fitted) || fitted.fits || minSize >= size || box.height <= 0 || box.width <= 0) {
+    return fitted;
+  }
+  // The largest size that fits, searched by halving (a smaller size never
+  // needs more room, so the sizes that fit are one range down from a point).
+  auto largestFitting = [&](bool wrap) {
+    FittedText best;
+    int lo = minSize, hi = size - 1;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      FittedText trial;
+      if (!layoutAt(mid, wrap, trial)) return best;
+      if (trial.fits) {
+        best = std::move(trial);
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    return best;
+  };
+  if (FittedText oneLine = largestFitting(false); oneLine.fits) return oneLine;
+  if (FittedText wrapped = largestFitting(true); wrapped.fits) return wrapped;
+  layoutAt(minSize, true, fitted);
+  return fitted;
 }
 
 }  // namespace tarvolo

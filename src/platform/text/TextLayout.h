@@ -2,6 +2,7 @@
 // Places rich-text spans in lines: word wrapping at a width, line breaks,
 // alignment of each line in a box. Pure arithmetic over a font's metrics, so
 // it is the same with any backend.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,28 @@ struct TextBox {
 // Lays the spans out in the box (screen space, y down). A word longer than
 // the wrap width keeps a line of its own.
 TextBlock layoutText(const std::vector<RichSpan>& spans, const TextBox& box, FontMetrics& metrics);
+
+// The font's metrics at a whole pixel size (null when the font is missing).
+using MetricsAtSize = std::function<FontMetrics*(int size)>;
+
+struct FittedText {
+  TextBlock block;
+  int size = 0;       // the pixel size the block is laid out at
+  bool wrap = false;  // whether it wraps
+  bool fits = false;  // false: even the smallest size overflows the box
+};
+
+// True when the block's text lies inside the box (a little slack for
+// rounding in the font's metrics).
+bool blockFitsBox(const TextBlock& block, const TextBox& box);
+
+// Lays the spans out at the largest size from `size` down to `minSize` at
+// which they fit the box: at full size as the box says (wrapping or not);
+// failing that, smaller on the lines the text has (no wrapping), so a word
+// shrinks rather than breaks; failing that, wrapped at the width. If nothing
+// fits, the smallest size, wrapped. A box without height (a world label),
+// or a smallest size not below the size, is laid out at full size.
+FittedText fitText(const std::vector<RichSpan>& spans, const TextBox& box, int size, int minSize,
+                   const MetricsAtSize& metricsAt);
 
 }  // namespace tarvolo

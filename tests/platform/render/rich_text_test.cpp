@@ -1,6 +1,9 @@
 // The rich-text subset of labels and how text is laid out in lines.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
 
@@ -111,6 +114,71 @@ TEST(TextLayout, AlignsEachLineInTheBoxAndKeepsStylesApart) {
   auto right = layoutText(parseRichText("abc"), box, m);
   EXPECT_FLOAT_EQ(right.runs[0].x, 300 - 30);
   EXPECT_FLOAT_EQ(right.runs[0].y, 150 - 20);
+}
+
+// At pixel size s every character is s/2 wide and a line s high.
+class ScaledMetrics : public FontMetrics {
+ public:
+  explicit ScaledMetrics(int size) : size_(static_cast<float>(size)) {}
+  float width(const std::string& s, bool) override { return static_cast<float>(s.size()) * size_ * 0.5f; }
+  float lineHeight() override { return size_; }
+
+ private:
+  float size_;
+};
+
+TEST(TextFit, ShrinksTheLettersBeforeItWrapsAndStopsAtTheSmallestSize) {
+  struct Case {
+    const char* what;
+    const char* text;
+    float width, height;
+    bool wrap;
+    int size, minSize;
+    int expectSize;
+    bool expectWrap, expectFits;
+    int expectLines;
+  };
+  const Case cases[] = {
+      // 8 chars at 20 = 80 wide, 20 high: fits the 100 x 30 box as it is.
+      {"fits as it is", "Continue", 100, 30, true, 20, 10, 20, true, true, 1},
+      // 11 chars: 110 wide at 20; one line shrinks to 18 (99 wide) rather
+      // than breaking the word.
+      {"one word shrinks", "Recommencer", 100, 30, true, 20, 10, 18, false, true, 1},
+      // Two words that would wrap into a box too low for two lines keep
+      // one line, smaller ("RECORD !" breaking onto the next badge).
+      {"two words keep one line", "RECORD !", 60, 24, true, 20, 10, 15, false, true, 1},
+      // Too long for one line even at the smallest size: wrapped at the
+      // largest size whose lines fit (two lines of 13 in 30 high).
+      {"wraps below the smallest one-line size", "aaaa bbbb cccc dddd", 60, 30, true, 20, 8, 13, true, true, 2},
+      // Nothing fits: the smallest size, wrapped, and told so.
+      {"nothing fits", "abcdefghijklmnopqrstuvwxyz", 40, 20, true, 20, 10, 10, true, false, 1},
+      // A label that does not shrink is laid out as it is.
+      {"no shrinking", "Recommencer", 100, 30, true, 20, 20, 20, true, false, 1},
+  };
+  std::map<int, std::unique_ptr<ScaledMetrics>> metrics;
+  auto at = [&](int size) -> FontMetrics* {
+    auto& m = metrics[size];
+    if (!m) m = std::make_unique<ScaledMetrics>(size);
+    return m.get();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextBox box{5, 7, c.width, c.height, c.wrap, TextAlign::MiddleCenter, 1};
+    FittedText fit = fitText(parseRichText(c.text), box, c.size, c.minSize, at);
+    EXPECT_EQ(fit.size, c.expectSize);
+    EXPECT_EQ(fit.wrap, c.expectWrap);
+    EXPECT_EQ(fit.fits, c.expectFits);
+    EXPECT_EQ(fit.block.lines, c.expectLines);
+    EXPECT_EQ(fit.fits, blockFitsBox(fit.block, box));
+    if (c.expectFits) {
+      // Laid out inside the box, where it is drawn.
+      for (const auto& r : fit.block.runs) {
+        EXPECT_GE(r.x, box.x - 0.5f);
+        EXPECT_LE(r.x + r.width, box.x + box.width + 0.5f);
+        EXPECT_GE(r.y, box.y - 0.5f);
+      }
+    }
+  }
 }
 
 }  // namespace

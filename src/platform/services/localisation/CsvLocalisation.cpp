@@ -43,6 +43,13 @@ void CsvLocalisation::attach(const ServiceContext& context) {
   if (wanted.empty()) wanted = normaliseLanguageCode(prefs_->getString(kLanguageKey));
   if (wanted.empty()) wanted = languageFromEnvironment();
   choose(wanted);
+  if (column_.empty()) {
+    log::warn("localisation: no texts in '{}'; the terms are shown as written", language_);
+  } else if (baseLanguage(column_) != baseLanguage(language_)) {
+    log::warn("localisation: no texts in '{}'; shown from '{}'", language_, column_);
+  } else {
+    log::info("Texts shown in '{}' (table column '{}')", language_, column_);
+  }
 }
 
 void CsvLocalisation::addTable(const std::string& csvText, const std::string& sourceName) {
