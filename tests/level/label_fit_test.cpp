@@ -94,8 +94,8 @@ TEST_P(LabelsFit, EveryLabelOfTheInLevelPagesStaysInsideItsBox) {
     engine->prefs().setInt(keys::PlayerTotalGems, 12);
     ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
     engine->runFrames(4);
-    UIManager* ui = UIManager::Instance();
-    GameController* gc = GameController::Instance();
+    UIManager* ui = UIManager::Instance(*engine);
+    GameController* gc = GameController::Instance(*engine);
     ASSERT_TRUE(ui && gc);
     page.open(*ui, *gc);
     engine->runFrames(150);  // pop-ins and the star reveal are over
@@ -152,8 +152,8 @@ TEST_P(LabelsFit, HeadsUpWordsReadInTheLanguage) {
   engine->prefs().setInt(keys::CurrentLvl, 4);
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
   engine->runFrames(4);
-  UIManager* ui = UIManager::Instance();
-  GameController* gc = GameController::Instance();
+  UIManager* ui = UIManager::Instance(*engine);
+  GameController* gc = GameController::Instance(*engine);
   ASSERT_TRUE(ui && gc && gc->currentScoreText && ui->totalTimeTxt && ui->trickName);
   engine->runFrames(62);  // the level clock ticks once
   EXPECT_EQ(gc->currentScoreText->getText(), language.score);
@@ -170,7 +170,7 @@ TEST(LocalisedLabel, ANamedTermWithoutATranslationKeepsTheLabelsWording) {
   auto engine = testkit::makeHeadlessEngine();  // scripted: no translations at all
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
   engine->runFrames(4);
-  UIManager* ui = UIManager::Instance();
+  UIManager* ui = UIManager::Instance(*engine);
   ASSERT_TRUE(ui && ui->statsMenu);
   ui->statsMenu->setActive(true);
   engine->runFrames(1);
