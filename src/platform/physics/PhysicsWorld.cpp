@@ -234,8 +234,13 @@ void PhysicsWorld::syncTransformsToBodies() {
 }
 
 void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees, const Component& owner) {
-  if (!limits::isPosition(position)) return limits::refuse(ownerLabel(owner), "position", position);
-  if (!limits::isAngle(degrees)) return limits::refuse(ownerLabel(owner), "rotation", degrees);
+  if (!limits::isPosition(position) || !limits::isAngle(degrees)) {
+    if (limits::isPosition(position)) limits::refuse(ownerLabel(owner), "rotation", degrees);
+    else limits::refuse(ownerLabel(owner), "position", position);
+    // The transform goes back to where the body is, so nothing else reads the bad pose either.
+    owner.transform().setPositionAndRotation(fromB2(body.GetPosition()), body.GetAngle() * kRad2Deg);
+    return;
+  }
   body.SetTransform(toB2(position), degrees * kDeg2Rad);
   if (body.GetType() != b2_staticBody) body.SetAwake(true);
   // Bodies resting on a moved one must notice it.

@@ -2,6 +2,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "platform/physics/PhysicsLimits.h"
 
@@ -18,7 +19,8 @@ std::string pathOf(const GameObject& o) {
 bool checkVersion(const Json& doc, LoadContext& ctx) {
   if (!doc.is_object()) return ctx.fail("the file must hold a JSON object");
   if (!doc.contains("version") || !doc["version"].is_number_integer()) return ctx.fail("missing \"version\"");
-  if (doc["version"].get<int>() != SceneLoader::kVersion) {
+  int version = 0;
+  if (!jsonnum::toInteger(doc["version"], version) || version != SceneLoader::kVersion) {
     return ctx.fail("version " + doc["version"].dump() + " is not supported (expected " + std::to_string(SceneLoader::kVersion) + ")");
   }
   return true;

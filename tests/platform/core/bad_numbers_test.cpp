@@ -119,6 +119,7 @@ TEST(BadNumbers, SceneValuesOutOfRangeNameTheFileObjectAndField) {
        {"field 'number'", "too large"}},
       {"enum", sceneHolding(R"({"name": "A", "components": [{"type": "TestFields", "mode": 4e9}]})"),
        {"field 'mode'", "not a value of this enum"}},
+      {"version", R"({"version": 4294967297, "objects": []})", {"version 4294967297 is not supported"}},
       {"enum-index", sceneHolding(R"({"name": "A", "components": [{"type": "TestFields", "mode": 3}]})"),
        {"field 'mode'", "not a value of this enum"}},
   };
@@ -141,7 +142,7 @@ TEST(BadNumbers, ValuesJustInsideTheLimitsStillLoad) {
   NumbersDataFolder data;
   data.write("scenes/Edge.json",
              sceneHolding(R"({"name": "A", "layer": 2147483647.0, "position": [100000, -100000], "scale": 10000,
-                          "components": [{"type": "TestFields", "whole": -2147483648, "number": 3e38, "mode": 2.0}]})"));
+                          "components": [{"type": "TestFields", "whole": -2147483648, "number": 3e38, "mode": 2}]})"));
   auto engine = testkit::makeHeadlessEngine({.assetRoot = data.dir.path()});
   ASSERT_TRUE(engine->scenes().loadSceneNow("Edge"));
   GameObject* a = engine->find("A");

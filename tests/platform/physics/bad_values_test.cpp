@@ -69,6 +69,9 @@ TEST(PhysicsBadValues, AreRefusedWithALogLineAndTheWorldStaysFinite) {
     EXPECT_TRUE(finite(rb->position()) && finite(rb->velocity()) && std::isfinite(rb->rotation()))
         << rb->position().x << ", " << rb->position().y;
     EXPECT_NEAR(rb->position().y, -0.0f, 0.05f) << "the crate still rests on the ground";
+    EXPECT_TRUE(finite(crate->transform().position()) && finite(ground->transform().position()) &&
+                std::isfinite(crate->transform().rotation()))
+        << "a refused pose is taken back from the transform too";
   }
 }
 
