@@ -14,8 +14,7 @@
 
 namespace tarvolo::jsonnum {
 
-// A finite number that fits a float (a float that overflows to infinity, or
-// below the smallest float, is refused).
+// A finite number within a float's range (a tiny one rounds, as any float).
 inline bool toFloat(const nlohmann::json& j, float& out) {
   if (!j.is_number()) return false;
   const double d = j.get<double>();

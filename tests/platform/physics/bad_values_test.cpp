@@ -18,7 +18,7 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool allFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 TEST(PhysicsBadValues, AreRefusedWithALogLineAndTheWorldStaysFinite) {
   struct Case {
@@ -66,10 +66,10 @@ TEST(PhysicsBadValues, AreRefusedWithALogLineAndTheWorldStaysFinite) {
     testkit::runFixedSteps(*engine, 60);  // falls, lands, rests
     EXPECT_TRUE(logs.contains(c.logged)) << (logs.lines().empty() ? "(no log line)" : logs.lines().front());
     Rigidbody2D* rb = crate->getComponent<Rigidbody2D>();
-    EXPECT_TRUE(finite(rb->position()) && finite(rb->velocity()) && std::isfinite(rb->rotation()))
+    EXPECT_TRUE(allFinite(rb->position()) && allFinite(rb->velocity()) && std::isfinite(rb->rotation()))
         << rb->position().x << ", " << rb->position().y;
     EXPECT_NEAR(rb->position().y, -0.0f, 0.05f) << "the crate still rests on the ground";
-    EXPECT_TRUE(finite(crate->transform().position()) && finite(ground->transform().position()) &&
+    EXPECT_TRUE(allFinite(crate->transform().position()) && allFinite(ground->transform().position()) &&
                 std::isfinite(crate->transform().rotation()))
         << "a refused pose is taken back from the transform too";
   }
@@ -90,7 +90,7 @@ TEST(PhysicsBadValues, ShapesPastTheWorldAreLeftOutWithALogLine) {
   testkit::runFixedSteps(*engine, 30);
   EXPECT_TRUE(logs.contains("BoxCollider2D on 'Crate': a box beyond the world's size"));
   EXPECT_TRUE(logs.contains("BoxCollider2D on 'Child': a box beyond the world's size"));
-  EXPECT_TRUE(finite(crate->getComponent<Rigidbody2D>()->position()));
+  EXPECT_TRUE(allFinite(crate->getComponent<Rigidbody2D>()->position()));
 
   crate->getComponent<BoxCollider2D>()->setSize({1, 1});
   crate->getComponent<Rigidbody2D>()->setPosition({0, 0.5f});
