@@ -63,7 +63,8 @@ std::shared_ptr<const nlohmann::json> Assets::readJson(const std::string& relati
     auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     jsonCache_[relative] = parsed;
     return parsed;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Parse errors and numbers past a double's range (out_of_range) alike.
     error = pathOf(relative) + ": not valid JSON: " + e.what();
     return nullptr;
   }

@@ -3,6 +3,8 @@
 // again gives the same figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -67,6 +69,24 @@ TEST(LevelRun, AWonLevelStoresItsResultAndRepeatsExactly) {
   for (const char* field : {"won", "stars", "score", "highestCombo", "timeToComplete", "totDist", "ninjasUsed", "x", "y"}) {
     EXPECT_EQ(first.summary[field], second.summary[field]) << field;
   }
+}
+
+// A scripted drag far off the world (to x = -1e38) makes a launch of NaN:
+// the engine refuses it with a log line and the level plays on.
+TEST(LevelRun, ALaunchDraggedOffTheWorldIsRefusedAndTheLevelPlaysOn) {
+  testkit::TempDir dir;
+  // Level 1's ninja waits at (-5, -1.5); it can be aimed from frame 425.
+  std::ofstream(dir.file("drag.txt")) << "430 down -5 -1.5\n432 move -1e38 -1.5\n434 up -1e38 -1.5\n";
+  testkit::ProgramRun run = testkit::runProgram(std::string(TARVOLO_BINARY) + " --headless --level 1 --frames 520 --input " +
+                                                dir.file("drag.txt") + " --prefs " + dir.file("p.sqlite") + " --log " +
+                                                dir.file("p.log"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Rigidbody2D on 'Skull': refused impulse ("), std::string::npos) << run.output;
+  const nlohmann::json s = summaryOf(run.output);
+  ASSERT_TRUE(s.is_object()) << run.output;
+  EXPECT_TRUE(s.value("isAlive", false));
+  EXPECT_TRUE(std::isfinite(s.value("x", 0.0)) && std::isfinite(s.value("y", 0.0))) << s.dump();
+  EXPECT_NEAR(s.value("x", 0.0), -5.0, 0.01) << "the ninja never left";
 }
 
 }  // namespace

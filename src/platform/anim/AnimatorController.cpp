@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/Assets.h"
+#include "platform/JsonNumbers.h"
 
 namespace tarvolo::anim {
 
@@ -444,15 +445,19 @@ std::shared_ptr<const Controller> loadController(Assets& assets, const std::stri
     error = shown + ": " + why;
     return nullptr;
   }
-  Json json;
+  auto parsed = std::make_shared<Controller>();
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+    const Json json = Json::parse(text);
+    if (std::string at; jsonnum::findOversized(json, at)) {
+      error = shown + ": the number at " + at + " is too large";
+      return nullptr;
+    }
+    if (!parseController(json, shown, *parsed, error)) return nullptr;
+  } catch (const Json::exception& e) {
+    // Parse errors, numbers past a double's range, values of an unexpected kind.
     error = shown + ": not valid JSON: " + e.what();
     return nullptr;
   }
-  auto parsed = std::make_shared<Controller>();
-  if (!parseController(json, shown, *parsed, error)) return nullptr;
   cache[full] = parsed;
   return parsed;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Assets.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 #include "platform/audio/synth/Synth.h"
 
@@ -27,8 +28,11 @@ void ClipLibrary::ensureCatalogue() {
       error_ = shownName + ": " + why;
     } else {
       try {
-        bank_.parse(nlohmann::json::parse(text), shownName, error_);
-      } catch (const nlohmann::json::parse_error& e) {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (std::string at; jsonnum::findOversized(json, at)) error_ = shownName + ": the number at " + at + " is too large";
+        else bank_.parse(json, shownName, error_);
+      } catch (const nlohmann::json::exception& e) {
+        // Parse errors, numbers past a double's range, values of an unexpected kind.
         error_ = shownName + ": not valid JSON: " + e.what();
       }
     }

@@ -40,11 +40,17 @@ void Collider2D::setIsTrigger(bool trigger) {
 }
 
 void Collider2D::setFriction(float friction) {
+  if (!(friction >= 0 && friction <= physicsLimits::kMaxForce)) {
+    return physicsLimits::refuse(typeName() + " on '" + gameObject().name() + "'", "friction", friction);
+  }
   friction_ = friction;
   if (world_) world_->colliderMaterialChanged(*this);
 }
 
 void Collider2D::setBounciness(float bounciness) {
+  if (!(bounciness >= 0 && bounciness <= physicsLimits::kMaxForce)) {
+    return physicsLimits::refuse(typeName() + " on '" + gameObject().name() + "'", "bounciness", bounciness);
+  }
   bounciness_ = bounciness;
   if (world_) world_->colliderMaterialChanged(*this);
 }

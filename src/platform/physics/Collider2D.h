@@ -15,6 +15,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/scene/Registry.h"
 
 class b2Body;
@@ -73,11 +74,12 @@ class Collider2D : public Component {
 
   template <typename T>
   static void reflectCommon(TypeBuilder<T>& t) {
-    t.field("offset", &Collider2D::offset_)
+    // Box2D mixes frictions as a square root: a negative one gives NaN.
+    t.field("offset", &Collider2D::offset_, FieldLimit::within(physicsLimits::kWorldExtent))
         .field("isTrigger", &Collider2D::isTrigger_)
-        .field("friction", &Collider2D::friction_)
-        .field("bounciness", &Collider2D::bounciness_)
-        .field("bounceThreshold", &Collider2D::bounceThreshold_);
+        .field("friction", &Collider2D::friction_, FieldLimit{0, physicsLimits::kMaxForce})
+        .field("bounciness", &Collider2D::bounciness_, FieldLimit{0, physicsLimits::kMaxForce})
+        .field("bounceThreshold", &Collider2D::bounceThreshold_, FieldLimit{0, physicsLimits::kMaxSpeed});
   }
   static Vec2 scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
   static Vec2 absScale(Vec2 s) { return {std::fabs(s.x), std::fabs(s.y)}; }

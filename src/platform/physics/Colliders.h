@@ -14,7 +14,7 @@ class CircleCollider2D : public Collider2D {
   void setRadius(float r);
   static void reflect(TypeBuilder<CircleCollider2D>& t) {
     reflectCommon(t);
-    t.field("radius", &CircleCollider2D::radius_);
+    t.field("radius", &CircleCollider2D::radius_, FieldLimit::within(physicsLimits::kWorldExtent));
   }
 
  protected:
@@ -30,7 +30,7 @@ class BoxCollider2D : public Collider2D {
   void setSize(Vec2 s);
   static void reflect(TypeBuilder<BoxCollider2D>& t) {
     reflectCommon(t);
-    t.field("size", &BoxCollider2D::size_);
+    t.field("size", &BoxCollider2D::size_, FieldLimit::within(physicsLimits::kWorldExtent));
   }
 
  protected:
@@ -56,7 +56,7 @@ class CapsuleCollider2D : public Collider2D {
   void setSizeAndOffset(Vec2 size, Vec2 offset);
   static void reflect(TypeBuilder<CapsuleCollider2D>& t) {
     reflectCommon(t);
-    t.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+    t.field("size", &CapsuleCollider2D::size_, FieldLimit::within(physicsLimits::kWorldExtent)).field("direction", &CapsuleCollider2D::direction_);
   }
 
  protected:
@@ -74,7 +74,7 @@ class EdgeCollider2D : public Collider2D {
   void setPoints(std::vector<Vec2> points);
   static void reflect(TypeBuilder<EdgeCollider2D>& t) {
     reflectCommon(t);
-    t.field("points", &EdgeCollider2D::points_);
+    t.field("points", &EdgeCollider2D::points_, FieldLimit::within(physicsLimits::kWorldExtent));
   }
 
  protected:
@@ -92,7 +92,7 @@ class PolygonCollider2D : public Collider2D {
   void setPoints(std::vector<Vec2> points);
   static void reflect(TypeBuilder<PolygonCollider2D>& t) {
     reflectCommon(t);
-    t.field("points", &PolygonCollider2D::points_);
+    t.field("points", &PolygonCollider2D::points_, FieldLimit::within(physicsLimits::kWorldExtent));
   }
 
  protected:

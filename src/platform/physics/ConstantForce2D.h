@@ -3,6 +3,7 @@
 // to this object's Rigidbody2D in every fixed step.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/scene/Registry.h"
 
 namespace tarvolo {
@@ -16,7 +17,8 @@ class ConstantForce2D : public Component {
   void fixedUpdate() override;
 
   static void reflect(TypeBuilder<ConstantForce2D>& t) {
-    t.field("force", &ConstantForce2D::force).field("relativeForce", &ConstantForce2D::relativeForce).field("torque", &ConstantForce2D::torque);
+    const FieldLimit limit = FieldLimit::within(physicsLimits::kMaxForce);
+    t.field("force", &ConstantForce2D::force, limit).field("relativeForce", &ConstantForce2D::relativeForce, limit).field("torque", &ConstantForce2D::torque, limit);
   }
 };
 

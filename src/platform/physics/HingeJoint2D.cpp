@@ -46,6 +46,10 @@ void HingeJoint2D::setUseMotor(bool on) {
 }
 
 void HingeJoint2D::setMotor(JointMotor2D m) {
+  namespace limits = physicsLimits;
+  const std::string label = "HingeJoint2D on '" + gameObject().name() + "'";
+  if (!limits::within(m.motorSpeed, limits::kMaxAngularSpeed)) return limits::refuse(label, "motor speed", m.motorSpeed);
+  if (!(m.maxMotorTorque >= 0 && m.maxMotorTorque <= limits::kMaxForce)) return limits::refuse(label, "motor torque", m.maxMotorTorque);
   motor_ = m;
   if (joint_) {
     joint_->SetMotorSpeed(m.motorSpeed * kDeg2Rad);
@@ -60,6 +64,9 @@ void HingeJoint2D::setUseLimits(bool on) {
 }
 
 void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  if (!physicsLimits::isAngle(l.min) || !physicsLimits::isAngle(l.max)) {
+    return physicsLimits::refuse("HingeJoint2D on '" + gameObject().name() + "'", "angle limits", Vec2{l.min, l.max});
+  }
   limits_ = l;
   if (joint_) joint_->SetLimits(std::min(l.min, l.max) * kDeg2Rad, std::max(l.min, l.max) * kDeg2Rad);
 }

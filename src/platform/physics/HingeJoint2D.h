@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/scene/Registry.h"
 
 class b2RevoluteJoint;
@@ -19,7 +20,8 @@ struct JointMotor2D {
   float motorSpeed = 0;          // degrees per second
   float maxMotorTorque = 10000;  // newton meters
   static void reflect(FieldList<JointMotor2D>& f) {
-    f.field("motorSpeed", &JointMotor2D::motorSpeed).field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+    f.field("motorSpeed", &JointMotor2D::motorSpeed, FieldLimit::within(physicsLimits::kMaxAngularSpeed))
+        .field("maxMotorTorque", &JointMotor2D::maxMotorTorque, FieldLimit{0, physicsLimits::kMaxForce});
   }
 };
 
@@ -27,7 +29,8 @@ struct JointAngleLimits2D {
   float min = 0;    // degrees
   float max = 359;  // degrees
   static void reflect(FieldList<JointAngleLimits2D>& f) {
-    f.field("min", &JointAngleLimits2D::min).field("max", &JointAngleLimits2D::max);
+    f.field("min", &JointAngleLimits2D::min, FieldLimit::within(physicsLimits::kMaxAngle))
+        .field("max", &JointAngleLimits2D::max, FieldLimit::within(physicsLimits::kMaxAngle));
   }
 };
 
@@ -62,8 +65,8 @@ class HingeJoint2D : public Component {
 
   static void reflect(TypeBuilder<HingeJoint2D>& t) {
     t.field("connectedBody", &HingeJoint2D::connectedBody_)
-        .field("anchor", &HingeJoint2D::anchor_)
-        .field("connectedAnchor", &HingeJoint2D::connectedAnchor_)
+        .field("anchor", &HingeJoint2D::anchor_, FieldLimit::within(physicsLimits::kWorldExtent))
+        .field("connectedAnchor", &HingeJoint2D::connectedAnchor_, FieldLimit::within(physicsLimits::kWorldExtent))
         .field("autoConfigureConnectedAnchor", &HingeJoint2D::autoConfigure_)
         .field("enableCollision", &HingeJoint2D::enableCollision_)
         .field("useMotor", &HingeJoint2D::useMotor_)

@@ -5,6 +5,7 @@
 
 #include "platform/physics/Box2dConvert.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tarvolo {
@@ -60,6 +61,9 @@ void sortUnique(std::vector<Collider2D*>& out) {
 }  // namespace
 
 RaycastHit2D PhysicsWorld::lineCast(Vec2 start, Vec2 end, QueryTriggers triggers) const {
+  // Queries that reach far past the world (or hold NaN) find nothing there,
+  // and are kept from Box2D, whose ray cast asserts on them.
+  if (!physicsLimits::within(start, physicsLimits::kQueryExtent) || !physicsLimits::within(end, physicsLimits::kQueryExtent)) return {};
   Vec2 delta = end - start;
   if (Collider2D* inside = overlapPoint(start, triggers)) {
     RaycastHit2D hit;
@@ -81,6 +85,7 @@ RaycastHit2D PhysicsWorld::rayCast(Vec2 origin, Vec2 direction, float distance, 
 
 int PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out, QueryTriggers triggers) const {
   out.clear();
+  if (!physicsLimits::within(point, physicsLimits::kQueryExtent)) return 0;  // nothing out there
   b2Vec2 p = toB2(point);
   BoxQuery query([&](b2Fixture& f) {
     if (triggers == QueryTriggers::Ignore && f.IsSensor()) return;
@@ -102,6 +107,7 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, QueryTriggers triggers) const
 int PhysicsWorld::overlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& out, QueryTriggers triggers) const {
   out.clear();
   if (!(radius >= 0)) return 0;
+  if (!physicsLimits::within(center, physicsLimits::kQueryExtent) || !(radius <= physicsLimits::kQueryExtent)) return 0;
   b2CircleShape circle;
   circle.m_p = toB2(center);
   circle.m_radius = std::max(radius, 1e-6f);

@@ -10,12 +10,14 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace tarvolo {
 
 using b2conv::fromB2;
 using b2conv::toB2;
+namespace limits = physicsLimits;
 
 // Box2D's callbacks: contacts go to the tracker, joints lost with a body go
 // back to waiting.
@@ -48,6 +50,7 @@ class FixtureMaker : public ShapeSink {
     if (!(radius > kMinRadius)) return degenerate("circle");
     b2CircleShape s;
     s.m_p = b2Mul(xf_, toB2(center));
+    if (!(radius <= limits::kWorldExtent) || !limits::isPosition(fromB2(s.m_p))) return outOfRange("circle");
     s.m_radius = radius;
     make(s);
   }
@@ -59,6 +62,7 @@ class FixtureMaker : public ShapeSink {
     for (int i = 0; i < count; ++i) {
       if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return degenerate("polygon");
       v[i] = b2Mul(xf_, toB2(points[i]));
+      if (!limits::isPosition(fromB2(v[i]))) return outOfRange("polygon");
     }
     for (int i = 0; i < count; ++i) area2 += b2Cross(v[i], v[(i + 1) % count]);
     // Box2D welds points closer than half a slop and needs a real area left.
@@ -79,6 +83,8 @@ class FixtureMaker : public ShapeSink {
     // Box2D's own box keeps the centre exact and the usual vertex order.
     const float weld = 0.5f * b2_linearSlop;
     if (!(half.x > weld && half.y > weld) || !std::isfinite(half.x + half.y + center.x + center.y)) return degenerate("polygon");
+    const b2Vec2 c = b2Mul(xf_, toB2(center));
+    if (!(half.x <= limits::kWorldExtent && half.y <= limits::kWorldExtent) || !limits::isPosition(fromB2(c))) return outOfRange("box");
     b2PolygonShape s;
     s.SetAsBox(half.x, half.y, b2Mul(xf_, toB2(center)), xf_.q.GetAngle());
     make(s);
@@ -86,6 +92,7 @@ class FixtureMaker : public ShapeSink {
 
   void edge(Vec2 a, Vec2 b) override {
     b2Vec2 pa = b2Mul(xf_, toB2(a)), pb = b2Mul(xf_, toB2(b));
+    if (!limits::isPosition(fromB2(pa)) || !limits::isPosition(fromB2(pb))) return outOfRange("edge");
     if (!(b2DistanceSquared(pa, pb) > b2_linearSlop * b2_linearSlop)) return degenerate("edge");
     b2EdgeShape s;
     s.SetTwoSided(pa, pb);
@@ -101,6 +108,10 @@ class FixtureMaker : public ShapeSink {
   void degenerate(const char* what) {
     log::warn("{} on '{}': a {} of no size is left out", collider_.typeName(), collider_.gameObject().name(), what);
   }
+  void outOfRange(const char* what) {
+    log::warn("{} on '{}': a {} beyond the world's size ({} m) or not finite is left out", collider_.typeName(),
+              collider_.gameObject().name(), what, limits::kWorldExtent);
+  }
   b2Body& body_;
   b2Transform xf_;
   Collider2D& collider_;
@@ -111,6 +122,23 @@ class FixtureMaker : public ShapeSink {
 bool shouldBeLive(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
 
 b2Transform poseOf(const Transform& t) { return b2Transform(toB2(t.position()), b2Rot(t.rotation() * kDeg2Rad)); }
+
+std::string ownerLabel(const Component& c) { return c.typeName() + " on '" + c.gameObject().name() + "'"; }
+
+// A new body's pose: the transform's, or the origin when that is out of the
+// world's range (said once, in the log).
+void placeBodyDef(b2BodyDef& def, const Transform& t, const Component& owner) {
+  Vec2 p = t.position();
+  float degrees = t.rotation();
+  if (!limits::isPosition(p) || !limits::isAngle(degrees)) {
+    log::warn("{}: its pose ({}, {}) at {} degrees is out of the world's range; the body starts at the origin", ownerLabel(owner),
+              p.x, p.y, degrees);
+    p = {};
+    degrees = 0;
+  }
+  def.position = toB2(p);
+  def.angle = degrees * kDeg2Rad;
+}
 
 }  // namespace
 
@@ -133,6 +161,7 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
 
 void PhysicsWorld::setGravity(Vec2 g) {
+  if (!limits::within(g, limits::kMaxGravity)) return limits::refuse("PhysicsWorld", "gravity", g);
   world_->SetGravity(toB2(g));
   for (Rigidbody2D* rb : bodies_) rb->wakeUp();
 }
@@ -171,7 +200,7 @@ void PhysicsWorld::syncTransformsToBodies() {
   // Bodies first: child colliders are placed relative to their body's new pose.
   for (Rigidbody2D* rb : bodies_) {
     Transform& t = rb->transform();
-    if (t.hasChanged) teleport(*rb->body_, t.position(), t.rotation());
+    if (t.hasChanged) teleport(*rb->body_, t.position(), t.rotation(), *rb);
   }
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
@@ -188,7 +217,7 @@ void PhysicsWorld::syncTransformsToBodies() {
     Vec2 scale = t.lossyScale();
     bool rebuild = !(scale == c->builtScale_);
     if (c->staticBody_) {
-      if (!rebuild) teleport(*c->staticBody_, t.position(), t.rotation());
+      if (!rebuild) teleport(*c->staticBody_, t.position(), t.rotation(), *c);
     } else if (&c->rigidbody_->gameObject() != &c->gameObject()) {
       b2Transform rel = b2MulT(c->body_->GetTransform(), poseOf(t));
       rebuild = rebuild || std::fabs(rel.p.x - c->builtRelativePosition_.x) > 1e-5f ||
@@ -196,7 +225,7 @@ void PhysicsWorld::syncTransformsToBodies() {
                 std::fabs(rel.q.GetAngle() - c->builtRelativeAngle_) > 1e-5f;
     }
     if (rebuild) {
-      if (c->staticBody_) teleport(*c->staticBody_, t.position(), t.rotation());
+      if (c->staticBody_) teleport(*c->staticBody_, t.position(), t.rotation(), *c);
       colliderShapeChanged(*c);
     }
   }
@@ -204,7 +233,14 @@ void PhysicsWorld::syncTransformsToBodies() {
   for (Collider2D* c : colliders_) c->transform().hasChanged = false;
 }
 
-void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees) {
+void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees, const Component& owner) {
+  if (!limits::isPosition(position) || !limits::isAngle(degrees)) {
+    if (limits::isPosition(position)) limits::refuse(ownerLabel(owner), "rotation", degrees);
+    else limits::refuse(ownerLabel(owner), "position", position);
+    // The transform goes back to where the body is, so nothing else reads the bad pose either.
+    owner.transform().setPositionAndRotation(fromB2(body.GetPosition()), body.GetAngle() * kRad2Deg);
+    return;
+  }
   body.SetTransform(toB2(position), degrees * kDeg2Rad);
   if (body.GetType() != b2_staticBody) body.SetAwake(true);
   // Bodies resting on a moved one must notice it.
@@ -256,11 +292,15 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
   const Transform& t = rb.transform();
   b2BodyDef def;
   def.type = b2conv::toB2(rb.bodyType_);
-  def.position = toB2(t.position());
-  def.angle = t.rotation() * kDeg2Rad;
+  placeBodyDef(def, t, rb);
   if (rb.bodyType_ != RigidbodyType2D::Static) {
     def.linearVelocity = toB2(rb.startVelocity_);
     def.angularVelocity = rb.startAngularVelocity_ * kDeg2Rad;
+  }
+  if (!limits::isSpeed(fromB2(def.linearVelocity)) || !limits::within(rb.startAngularVelocity_, limits::kMaxAngularSpeed)) {
+    limits::refuse(ownerLabel(rb), "start velocity", fromB2(def.linearVelocity));
+    def.linearVelocity.SetZero();
+    def.angularVelocity = 0;
   }
   def.gravityScale = rb.gravityScale_;
   def.linearDamping = rb.drag_;
@@ -370,8 +410,7 @@ void PhysicsWorld::attach(Collider2D& c) {
     const Transform& t = c.transform();
     b2BodyDef def;
     def.type = b2_staticBody;
-    def.position = toB2(t.position());
-    def.angle = t.rotation() * kDeg2Rad;
+    placeBodyDef(def, t, c);
     c.staticBody_ = world_->CreateBody(&def);
     c.body_ = c.staticBody_;
   }
@@ -499,10 +538,14 @@ void PhysicsWorld::makeJoint(HingeJoint2D& j) {
   Vec2 worldConnected;
   if (j.autoConfigure_) {
     worldConnected = worldAnchor;
-    j.connectedAnchor_ = connected ? connected->transform().inverseTransformPoint(worldAnchor) : worldAnchor;
   } else {
     worldConnected = connected ? connected->transform().transformPoint(j.connectedAnchor_) : j.connectedAnchor_;
   }
+  if (!limits::isPosition(worldAnchor) || !limits::isPosition(worldConnected)) {
+    j.wanted_ = false;  // not tried again every step
+    return limits::refuse(ownerLabel(j), "anchor", limits::isPosition(worldAnchor) ? worldConnected : worldAnchor);
+  }
+  if (j.autoConfigure_) j.connectedAnchor_ = connected ? connected->transform().inverseTransformPoint(worldAnchor) : worldAnchor;
   b2RevoluteJointDef def;
   def.bodyA = other;
   def.bodyB = own->body_;

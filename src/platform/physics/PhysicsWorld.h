@@ -29,6 +29,7 @@ class b2World;
 namespace tarvolo {
 
 class Collider2D;
+class Component;
 class ContactTracker;
 class Engine;
 class GameObject;
@@ -103,7 +104,9 @@ class PhysicsWorld {
   void detach(Collider2D& c);
   void buildFixtures(Collider2D& c);
   void destroyFixtures(Collider2D& c);
-  void teleport(b2Body& body, Vec2 position, float degrees);
+  // Moves a body; a pose out of the world's range is refused with a log line
+  // naming `owner`, and the body stays where it is.
+  void teleport(b2Body& body, Vec2 position, float degrees, const Component& owner);
   void makeJoint(HingeJoint2D& j);
   bool exitsSuppressed() const;
 

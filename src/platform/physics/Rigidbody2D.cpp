@@ -6,12 +6,18 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/Box2dConvert.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tarvolo {
 
 using b2conv::fromB2;
 using b2conv::toB2;
+namespace limits = physicsLimits;
+
+namespace {
+std::string bodyLabel(const Rigidbody2D& rb) { return "Rigidbody2D on '" + rb.gameObject().name() + "'"; }
+}  // namespace
 
 void Rigidbody2D::onEnable() {
   world_ = &engine().physics();
@@ -25,7 +31,7 @@ void Rigidbody2D::onDisable() {
 void Rigidbody2D::syncFromTransform() const {
   // A transform moved in code since the last step: the body goes there now,
   // so what is read or applied here sees the new pose.
-  if (body_ && world_ && transform().hasChanged) world_->teleport(*body_, transform().position(), transform().rotation());
+  if (body_ && world_ && transform().hasChanged) world_->teleport(*body_, transform().position(), transform().rotation(), *this);
 }
 
 void Rigidbody2D::refreshMass() {
@@ -64,6 +70,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : startVelocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
+  if (!limits::isSpeed(v)) return limits::refuse(bodyLabel(*this), "velocity", v);
   if (!body_) {
     startVelocity_ = v;
     return;
@@ -78,6 +85,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  if (!limits::within(degreesPerSecond, limits::kMaxAngularSpeed)) return limits::refuse(bodyLabel(*this), "angular velocity", degreesPerSecond);
   if (!body_) {
     startAngularVelocity_ = degreesPerSecond;
     return;
@@ -94,18 +102,22 @@ Vec2 Rigidbody2D::pointVelocity(Vec2 worldPoint) const {
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
   if (!body_ || !simulated_) return;
+  if (!limits::isForce(force)) return limits::refuse(bodyLabel(*this), mode == ForceMode2D::Impulse ? "impulse" : "force", force);
   if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(toB2(force), true);
   else body_->ApplyForceToCenter(toB2(force), true);
 }
 
 void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
   if (!body_) return;
+  if (!limits::isForce(localForce)) return limits::refuse(bodyLabel(*this), "relative force", localForce);
   syncFromTransform();
   addForce(fromB2(body_->GetWorldVector(toB2(localForce))), mode);
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
   if (!body_ || !simulated_) return;
+  if (!limits::isForce(force)) return limits::refuse(bodyLabel(*this), mode == ForceMode2D::Impulse ? "impulse" : "force", force);
+  if (!limits::isPosition(worldPoint)) return limits::refuse(bodyLabel(*this), "force point", worldPoint);
   syncFromTransform();
   if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(toB2(force), toB2(worldPoint), true);
   else body_->ApplyForce(toB2(force), toB2(worldPoint), true);
@@ -113,12 +125,13 @@ void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
   if (!body_ || !simulated_) return;
+  if (!limits::within(torque, limits::kMaxForce)) return limits::refuse(bodyLabel(*this), "torque", torque);
   if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
   else body_->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::setMass(float mass) {
-  if (!(mass > 0)) {
+  if (!(mass > 0) || !limits::within(mass, limits::kMaxForce)) {
     log::warn("Rigidbody2D on '{}': mass must be above 0, got {}; kept {}", gameObject().name(), mass, mass_);
     return;
   }
@@ -127,6 +140,7 @@ void Rigidbody2D::setMass(float mass) {
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
+  if (!limits::within(scale, limits::kMaxGravity)) return limits::refuse(bodyLabel(*this), "gravity scale", scale);
   gravityScale_ = scale;
   if (body_) {
     body_->SetGravityScale(scale);
@@ -135,11 +149,14 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 void Rigidbody2D::setDrag(float drag) {
+  // Box2D needs damping >= 0: a negative one makes the body's motion grow to NaN.
+  if (!(drag >= 0) || !std::isfinite(drag)) return limits::refuse(bodyLabel(*this), "linear drag", drag);
   drag_ = drag;
   if (body_) body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
+  if (!(drag >= 0) || !std::isfinite(drag)) return limits::refuse(bodyLabel(*this), "angular drag", drag);
   angularDrag_ = drag;
   if (body_) body_->SetAngularDamping(drag);
 }
@@ -177,8 +194,9 @@ Vec2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::setPosition(Vec2 p) {
+  if (!limits::isPosition(p)) return limits::refuse(bodyLabel(*this), "position", p);
   transform().setPosition(p);
-  if (body_ && world_) world_->teleport(*body_, p, rotation());
+  if (body_ && world_) world_->teleport(*body_, p, rotation(), *this);
 }
 
 float Rigidbody2D::rotation() const {
@@ -187,8 +205,9 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::setRotation(float degrees) {
+  if (!limits::isAngle(degrees)) return limits::refuse(bodyLabel(*this), "rotation", degrees);
   transform().setRotation(degrees);
-  if (body_ && world_) world_->teleport(*body_, position(), degrees);
+  if (body_ && world_) world_->teleport(*body_, position(), degrees, *this);
 }
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {

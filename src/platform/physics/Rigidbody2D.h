@@ -11,6 +11,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/scene/Registry.h"
 
 class b2Body;
@@ -110,16 +111,17 @@ class Rigidbody2D : public Component {
   void onDisable() override;
 
   static void reflect(TypeBuilder<Rigidbody2D>& t) {
+    namespace limits = physicsLimits;
     t.field("bodyType", &Rigidbody2D::bodyType_)
-        .field("mass", &Rigidbody2D::mass_)
-        .field("gravityScale", &Rigidbody2D::gravityScale_)
-        .field("linearDrag", &Rigidbody2D::drag_)
-        .field("angularDrag", &Rigidbody2D::angularDrag_)
+        .field("mass", &Rigidbody2D::mass_, FieldLimit::within(limits::kMaxForce))
+        .field("gravityScale", &Rigidbody2D::gravityScale_, FieldLimit::within(limits::kMaxGravity))
+        .field("linearDrag", &Rigidbody2D::drag_, FieldLimit::atLeast(0))
+        .field("angularDrag", &Rigidbody2D::angularDrag_, FieldLimit::atLeast(0))
         .field("constraints", &Rigidbody2D::constraints_)
         .field("simulated", &Rigidbody2D::simulated_)
         .field("continuous", &Rigidbody2D::continuous_)
-        .field("velocity", &Rigidbody2D::startVelocity_)
-        .field("angularVelocity", &Rigidbody2D::startAngularVelocity_);
+        .field("velocity", &Rigidbody2D::startVelocity_, FieldLimit::within(limits::kMaxSpeed))
+        .field("angularVelocity", &Rigidbody2D::startAngularVelocity_, FieldLimit::within(limits::kMaxAngularSpeed));
   }
 
  private:

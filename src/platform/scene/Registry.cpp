@@ -69,15 +69,13 @@ bool LoadContext::resolveDeferred(
 // --------------------------------------------------------------- value codecs
 
 bool FieldCodec<Vec2>::read(const Json& j, Vec2& out, LoadContext& ctx) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-    out = {j[0].get<float>(), j[1].get<float>()};
-    return true;
-  }
-  if (j.is_object() && j.size() == 2 && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number()) {
-    out = {j["x"].get<float>(), j["y"].get<float>()};
-    return true;
-  }
-  return ctx.fail("expected a vector [x, y]");
+  const Json* x = nullptr;
+  const Json* y = nullptr;
+  if (j.is_array() && j.size() == 2) x = &j[0], y = &j[1];
+  if (j.is_object() && j.size() == 2 && j.contains("x") && j.contains("y")) x = &j["x"], y = &j["y"];
+  if (!x || !x->is_number() || !y->is_number()) return ctx.fail("expected a vector [x, y]");
+  if (!jsonnum::toFloat(*x, out.x) || !jsonnum::toFloat(*y, out.y)) return ctx.fail(j.dump() + " is too large for a vector here");
+  return true;
 }
 
 bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx) {
@@ -88,8 +86,7 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext& ctx) {
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float v[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return ctx.fail("colour components must be numbers 0..1");
-      v[i] = j[i].get<float>();
+      if (!jsonnum::toFloat(j[i], v[i])) return ctx.fail("colour components must be numbers 0..1");
     }
     out = {v[0], v[1], v[2], v[3]};
     return true;

@@ -30,6 +30,7 @@
 #include <fmt/ranges.h>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
@@ -137,14 +139,8 @@ struct FieldCodec<bool> : PlainCopy {
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy {
   static bool read(const Json& j, T& out, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-      out = j.get<T>();
-      return true;
-    }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      out = static_cast<T>(j.get<double>());
-      return true;
-    }
+    if (jsonnum::toInteger(j, out)) return true;
+    if (j.is_number()) return ctx.fail("expected a whole number in " + jsonnum::rangeText<T>() + ", got " + j.dump());
     return ctx.fail("expected a whole number");
   }
 };
@@ -153,7 +149,9 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy {
   static bool read(const Json& j, T& out, LoadContext& ctx) {
     if (!j.is_number()) return ctx.fail("expected a number");
-    out = j.get<T>();
+    float f = 0;
+    if (!jsonnum::toFloat(j, f)) return ctx.fail(j.dump() + " is too large for a number here");
+    out = static_cast<T>(f);
     return true;
   }
 };
@@ -170,8 +168,12 @@ struct FieldCodec<std::string> : PlainCopy {
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy {
   static bool read(const Json& j, E& out, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+    if (j.is_number()) {
+      int n = 0;
+      bool ok = jsonnum::toInteger(j, n);
+      if constexpr (NamedEnum<E>) ok = ok && n >= 0 && static_cast<size_t>(n) < enumNames<E>().size();
+      if (!ok) return ctx.fail(j.dump() + " is not a value of this enum");
+      out = static_cast<E>(n);
       return true;
     }
     if constexpr (NamedEnum<E>) {
@@ -251,6 +253,41 @@ struct FieldCodec<Ref<T>> {
   }
 };
 
+// Bounds on a number field (on each number of a vector, or of a list of
+// them), checked as the file is read: what the engine underneath can take.
+struct FieldLimit {
+  float min;
+  float max;
+  static constexpr FieldLimit atLeast(float low) { return {low, std::numeric_limits<float>::max()}; }
+  static constexpr FieldLimit within(float extent) { return {-extent, extent}; }
+};
+
+namespace detail {
+
+inline bool inLimit(float v, const FieldLimit& l) { return v >= l.min && v <= l.max; }
+inline bool inLimit(Vec2 v, const FieldLimit& l) { return inLimit(v.x, l) && inLimit(v.y, l); }
+template <typename T>
+bool inLimit(const std::vector<T>& list, const FieldLimit& l) {
+  for (const T& v : list) {
+    if (!inLimit(v, l)) return false;
+  }
+  return true;
+}
+
+template <typename F>
+bool readLimited(const Json& j, F& out, const FieldLimit& limit, LoadContext& ctx) {
+  F value = out;
+  if (!FieldCodec<F>::read(j, value, ctx)) return false;
+  if (!inLimit(value, limit)) {
+    if (limit.max == std::numeric_limits<float>::max()) return ctx.fail(fmt::format("must be at least {}, got {}", limit.min, j.dump()));
+    return ctx.fail(fmt::format("must be within {} .. {}, got {}", limit.min, limit.max, j.dump()));
+  }
+  out = value;
+  return true;
+}
+
+}  // namespace detail
+
 // A list of named fields of one owner type; used for components and for
 // plain structs nested in their fields.
 template <typename Owner>
@@ -268,6 +305,14 @@ class FieldList {
     entries.push_back({name,
                        [member](Owner& o, const Json& j, LoadContext& ctx) { return FieldCodec<F>::read(j, o.*member, ctx); },
                        [member](Owner& d, const Owner& s, const CloneMap& m) { FieldCodec<F>::copy(d.*member, s.*member, m); }});
+    return *this;
+  }
+  template <typename F, typename C>
+  FieldList& field(const char* name, F C::*member, FieldLimit limit) {
+    field(name, member);
+    entries.back().read = [member, limit](Owner& o, const Json& j, LoadContext& ctx) {
+      return detail::readLimited(j, o.*member, limit, ctx);
+    };
     return *this;
   }
   std::vector<FieldEntry<Owner>> entries;
@@ -435,6 +480,15 @@ class TypeBuilder {
         return detail::RefTarget<F>::object(static_cast<const T&>(c).*member);
       };
     }
+    return *this;
+  }
+  // A number field the data may only set within `limit`.
+  template <typename F, typename C>
+  TypeBuilder& field(const char* name, F C::*member, FieldLimit limit) {
+    field(name, member);
+    type_.fields.back().read = [member, limit](Component& c, const Json& j, LoadContext& ctx) {
+      return detail::readLimited(j, static_cast<T&>(c).*member, limit, ctx);
+    };
     return *this;
   }
   template <typename C>

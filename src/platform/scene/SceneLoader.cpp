@@ -2,7 +2,9 @@
 
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
+#include "platform/physics/PhysicsLimits.h"
 
 namespace tarvolo {
 
@@ -17,10 +19,22 @@ std::string pathOf(const GameObject& o) {
 bool checkVersion(const Json& doc, LoadContext& ctx) {
   if (!doc.is_object()) return ctx.fail("the file must hold a JSON object");
   if (!doc.contains("version") || !doc["version"].is_number_integer()) return ctx.fail("missing \"version\"");
-  if (doc["version"].get<int>() != SceneLoader::kVersion) {
+  int version = 0;
+  if (!jsonnum::toInteger(doc["version"], version) || version != SceneLoader::kVersion) {
     return ctx.fail("version " + doc["version"].dump() + " is not supported (expected " + std::to_string(SceneLoader::kVersion) + ")");
   }
   return true;
+}
+
+// Runs a reading step; a JSON error thrown inside it (a value of a kind the
+// reader did not expect) becomes the file's data error instead of an abort.
+template <typename Step>
+void guardJson(LoadContext& ctx, Step step) {
+  try {
+    step();
+  } catch (const nlohmann::json::exception& e) {
+    ctx.fail(std::string("unreadable value: ") + e.what());
+  }
 }
 
 }  // namespace
@@ -64,14 +78,16 @@ bool SceneLoader::buildScene(const std::string& sceneName, std::vector<GameObjec
     error = ctx.errorMessage();
     return false;
   }
-  for (const Json& o : objects) {
-    GameObject* root = buildObject(o, nullptr, ctx, false);
-    if (!root) break;
-    roots.push_back(root);
-  }
-  if (!ctx.failed()) {
-    ctx.resolveDeferred([&](const Json& v, GameObject* owner, std::string& why) { return resolve(v, owner, roots, why); });
-  }
+  guardJson(ctx, [&] {
+    for (const Json& o : objects) {
+      GameObject* root = buildObject(o, nullptr, ctx, false);
+      if (!root) break;
+      roots.push_back(root);
+    }
+    if (!ctx.failed()) {
+      ctx.resolveDeferred([&](const Json& v, GameObject* owner, std::string& why) { return resolve(v, owner, roots, why); });
+    }
+  });
   if (ctx.failed()) {
     error = ctx.errorMessage();
     discard(roots);
@@ -107,10 +123,12 @@ GameObject* SceneLoader::loadTemplate(const std::string& name, std::string& erro
   }
   loadingTemplates_.insert(name);
   std::vector<GameObject*> roots;
-  if (GameObject* root = buildObject((*doc)["object"], nullptr, ctx, true)) roots.push_back(root);
-  if (!ctx.failed()) {
-    ctx.resolveDeferred([&](const Json& v, GameObject* owner, std::string& why) { return resolve(v, owner, roots, why); });
-  }
+  guardJson(ctx, [&] {
+    if (GameObject* root = buildObject((*doc)["object"], nullptr, ctx, true)) roots.push_back(root);
+    if (!ctx.failed()) {
+      ctx.resolveDeferred([&](const Json& v, GameObject* owner, std::string& why) { return resolve(v, owner, roots, why); });
+    }
+  });
   loadingTemplates_.erase(name);
   if (ctx.failed() || roots.empty()) {
     error = ctx.errorMessage();
@@ -128,6 +146,17 @@ GameObject* SceneLoader::buildObject(const Json& j, Transform* parent, LoadConte
     ctx.fail("an object must be a JSON object");
     return nullptr;
   }
+  // Each level of children (and of templates inside templates) is a level
+  // of recursion here: a limit keeps a runaway file from using up the stack.
+  if (nesting_ >= kMaxNesting) {
+    ctx.fail("objects are nested more than " + std::to_string(kMaxNesting) + " deep");
+    return nullptr;
+  }
+  struct Level {
+    int& n;
+    explicit Level(int& counter) : n(++counter) {}
+    ~Level() { --n; }
+  } level(nesting_);
   std::string savedPath = ctx.objectPath;
   GameObject* saved = ctx.currentObject;
   std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
@@ -214,21 +243,33 @@ bool SceneLoader::applyObjectKeys(GameObject& o, const Json& j, LoadContext& ctx
     o.activeSelf_ = active;  // detached: no hooks run yet
     o.activeInHierarchy_ = active;
   }
+  // The pose reaches the physics engine: kept within what it takes.
+  auto readLimitedKey = [&](const char* key, auto& value, FieldLimit limit) {
+    ctx.fieldName = key;
+    bool ok = detail::readLimited(j[key], value, limit, ctx);
+    ctx.fieldName.clear();
+    return ok;
+  };
   Transform& t = o.transform();
   if (j.contains("position")) {
     Vec2 p;
-    if (!readKey("position", p)) return false;
+    if (!readLimitedKey("position", p, FieldLimit::within(physicsLimits::kWorldExtent))) return false;
     t.setLocalPosition(p);
   }
   if (j.contains("rotation")) {
     float r = 0;
-    if (!readKey("rotation", r)) return false;
+    if (!readLimitedKey("rotation", r, FieldLimit::within(physicsLimits::kMaxAngle))) return false;
     t.setLocalRotation(r);
   }
   if (j.contains("scale")) {
     Vec2 s{1, 1};
-    if (j["scale"].is_number()) s = {j["scale"].get<float>(), j["scale"].get<float>()};
-    else if (!readKey("scale", s)) return false;
+    const FieldLimit limit = FieldLimit::within(physicsLimits::kMaxScale);
+    if (j["scale"].is_number()) {
+      if (!readLimitedKey("scale", s.x, limit)) return false;
+      s.y = s.x;
+    } else if (!readLimitedKey("scale", s, limit)) {
+      return false;
+    }
     t.setLocalScale(s);
   }
   if (j.contains("depth")) {

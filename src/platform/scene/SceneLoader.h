@@ -23,6 +23,8 @@ class Engine;
 class SceneLoader {
  public:
   static constexpr int kVersion = 1;
+  // Deepest nesting of children (templates inside templates count too).
+  static constexpr int kMaxNesting = 100;
   explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
   // Builds the scene's objects detached (not running). On failure nothing is
@@ -44,6 +46,7 @@ class SceneLoader {
   Engine& engine_;
   std::map<std::string, GameObject*> templates_;
   std::set<std::string> loadingTemplates_;
+  int nesting_ = 0;
 };
 
 }  // namespace tarvolo

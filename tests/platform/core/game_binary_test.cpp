@@ -70,6 +70,8 @@ TEST_F(GameBinary, BadInvocationsFailWithAClearMessage) {
       {"--scene Plain --input " + dir.file("missing.txt"), "missing.txt"},
       {"--scene NoSuchScene", "scene 'NoSuchScene' failed to load"},
       {"--scene Broken-camera-field", "field 'orthographicSise'"},
+      {"--scene Broken-huge-number", "Broken-huge-number.json: not valid JSON"},
+      {"--scene Broken-negative-drag", "component 'Rigidbody2D', field 'linearDrag': must be at least 0, got -1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

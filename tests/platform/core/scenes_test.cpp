@@ -121,6 +121,7 @@ TEST_F(SceneFixture, BrokenFilesNameFileObjectAndFieldAndLeaveTheGameRunning) {
   struct Case { const char* scene; std::vector<std::string> fragments; };
   const Case cases[] = {
       {"Broken-bad-json", {"Broken-bad-json.json", "not valid JSON"}},
+      {"Broken-huge-number", {"Broken-huge-number.json", "not valid JSON", "number overflow"}},
       {"Broken-unknown-component", {"Broken-unknown-component.json", "object 'Thing'", "component 'NoSuchThing'", "unknown component type"}},
       {"Broken-unknown-field", {"object 'Thing'", "component 'TestFields'", "field 'wholee'", "unknown field"}},
       {"Broken-wrong-type", {"object 'Root/Thing'", "field 'whole'", "expected a whole number"}},

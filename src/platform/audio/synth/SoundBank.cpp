@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/JsonNumbers.h"
 #include "platform/audio/synth/Synth.h"
 
 namespace tarvolo::synth {
@@ -65,8 +66,9 @@ class Reader {
   bool integer(const Json& obj, const char* key, int& out, int min, int max) {
     if (!obj.contains(key)) return true;
     const Json& v = obj[key];
+    int i = 0;
     if (!v.is_number_integer()) return fail(std::string("'") + key + "' must be a whole number");
-    int i = v.get<int>();
+    if (!jsonnum::toInteger(v, i)) return fail(std::string("'") + key + "' is " + v.dump() + ", outside " + std::to_string(min) + " .. " + std::to_string(max));
     if (i < min || i > max) {
       return fail(std::string("'") + key + "' is " + std::to_string(i) + ", outside " + std::to_string(min) + " .. " +
                   std::to_string(max));
