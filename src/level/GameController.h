@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelNinja.h"
 #include "level/Singleton.h"
 #include "progress/SaveKeys.h"
 #include "platform/Math.h"
@@ -16,7 +17,6 @@ namespace tarvolo {
 class Map;
 class SoundManager;
 class UIManager;
-class Skull;
 class SpriteRenderer;
 class Text;
 class SceneLoadOperation;
@@ -47,7 +47,7 @@ class GameController : public Singleton<GameController> {
   Ref<GameObject> trajectoryPointPrefeb;
   Ref<GameObject> longBow;
   Ref<GameObject> skull;
-  Ref<Skull> ourCurrentPlayerObj;
+  Ref<LevelNinja> ourCurrentPlayerObj;
   int numOfTrajectoryPoints = 30;
   Ref<SpriteRenderer> areTouchSpr;
   Ref<GameObject> explosionPrefab;
@@ -98,7 +98,7 @@ class GameController : public Singleton<GameController> {
   // Ninja selection.
   void showNinjaSelectButtons();
   void hideNinjaSelectButtons();
-  void setCurrentPlayerObj(Skull* ourPlayerObj);
+  void setCurrentPlayerObj(LevelNinja* ourPlayerObj);
   void changeNinjaCharacter(int direction);
   void changeNinjaLeft() { changeNinjaCharacter(-1); }
   void changeNinjaRight() { changeNinjaCharacter(1); }
@@ -162,7 +162,7 @@ class GameController : public Singleton<GameController> {
 
   // The ninja placed in "Main"'s data (the first of the level), kept for the
   // continue after a defeat.
-  Ref<Skull> firstNinja;
+  Ref<LevelNinja> firstNinja;
 
   UIManager* getUIMngr() { return uiManager.get(); }
   int getScoreTotalThisLev() const { return scoreTotalThisLevel; }

@@ -5,8 +5,6 @@
 #include "level/GameController.h"
 #include "level/Map.h"
 #include "level/UIManager.h"
-#include "ninja/GiveNinjaCostume.h"
-#include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -125,8 +123,8 @@ void GameController::showVictoryMenu() {
 
 Routine GameController::waitAndPlayVictoryPhrase() {
   checkAchievements();
-  Skull* ninja = ourCurrentPlayerObj.get();
-  if (GiveNinjaCostume* abilities = ninja ? ninja->getNinjaAbilities() : nullptr; abilities && abilities->shieldBonus) {
+  LevelNinja* ninja = ourCurrentPlayerObj.get();
+  if (NinjaWardrobe* abilities = ninja ? ninja->wardrobe() : nullptr; abilities && abilities->wearsShieldBonus()) {
     prefs().setInt(keys::ShieldOn, 1);  // the next level's first ninja wears a shield
   }
 

@@ -11,7 +11,6 @@
 #include "level/LevelIntroCamera.h"
 #include "ninja/GiveNinjaCostume.h"
 #include "ninja/RespawnClock.h"
-#include "objects/ShootStation.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -141,8 +140,8 @@ float Skull::cameraTargetX() const {
     target = 0;
   } else if (isBallThrown) {
     target = gc ? std::min(x, gc->GetMaxPositionOfCamera()) : x;
-  } else if (const ShootStation* station = ourCurrentStation.get()) {
-    target = station->transform().position().x;
+  } else if (const LaunchStation* station = ourCurrentStation.get()) {
+    target = station->framedPosition().x;
   } else {
     target = center.x;  // not at a station (yet): frame the anchor itself
   }
@@ -236,7 +235,7 @@ void Skull::cancelAim() {
 
 void Skull::throwBall() {
   transform().setParent(nullptr, true);
-  if (ShootStation* station = ourCurrentStation.get()) station->hasShot = true;
+  if (LaunchStation* station = ourCurrentStation.get()) station->markShotFrom();
 
   if (rigid2D) rigid2D->setBodyType(RigidbodyType2D::Dynamic);
   if (circleCol2D) circleCol2D->setIsTrigger(false);
@@ -416,6 +415,8 @@ void Skull::enableSpriteAnimAndRotation(bool enable) {
   if (Animator* anim = ourSpriteAnim.get()) anim->setEnabled(enable);
   transform().setRotation(0);
 }
+
+NinjaWardrobe* Skull::wardrobe() const { return abilitiesCheck.get(); }
 
 void Skull::endShootNinjaTutorial() {
   if (Component* tutorial = tutorialController.get()) tutorial->callOperation("EndShootNinjaTutorial");

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelNinja.h"
+#include "ninja/LaunchStation.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/scene/Registry.h"
@@ -33,11 +35,10 @@ class LineRenderer;
 class ParticleEmitter;
 class RespawnClock;
 class Rigidbody2D;
-class ShootStation;
 class SoundManager;
 class TrailRenderer;
 
-class Skull : public Component {
+class Skull : public LevelNinja {
  public:
   // The animation states that have a boolean of the same name on the
   // sprite animator ("SLIDELEFT" and "WALLLEFT" have none; "SWIM2" is the
@@ -52,7 +53,7 @@ class Skull : public Component {
   Ref<Rigidbody2D> rigid2D;
   Vec2 velocityCache{};
   Ref<CapsuleCollider2D> circleCol2D;
-  Ref<ShootStation> ourCurrentStation;
+  Ref<LaunchStation> ourCurrentStation;
   // Collider presets: x = vertical offset, y = height (width is always 0.68).
   Vec2 standColliderSize{0, 1.4f};
   Vec2 flipColliderSize{0, 0.8f};
@@ -180,6 +181,7 @@ class Skull : public Component {
   Animator* getOurAnimator() const { return ourSpriteAnim.get(); }
   GameController* getGameControllerRef() const { return gameController.get(); }
   GiveNinjaCostume* getNinjaAbilities() const { return abilitiesCheck.get(); }
+  NinjaWardrobe* wardrobe() const override;
   void endShootNinjaTutorial();
 
   // The x the camera heads for this frame: the ninja in flight, its station
@@ -193,10 +195,10 @@ class Skull : public Component {
   // killed or used-up ninja, then the next ninja or the level's outcome.
   Routine spawnAfterOneSec();
   void killPlayer();
-  void spawnNewPlayerChance();
-  void enableShootStation(ShootStation* newStation);
+  void spawnNewPlayerChance() override;
+  void enableShootStation(LaunchStation* newStation);
   // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
-  void addAndCheckComboCount();
+  void addAndCheckComboCount() override;
   void createGroundSlam();
 
   static void reflect(TypeBuilder<Skull>& t);

@@ -9,7 +9,6 @@
 #include "level/Map.h"
 #include "ninja/GiveNinjaCostume.h"
 #include "ninja/Skull.h"
-#include "objects/ShootStation.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Colliders.h"
@@ -115,7 +114,7 @@ void Skull::tryPrayer(int bestDraw) {
   if (SoundManager* s = soundManager.get()) s->prayerHeavenly();
 }
 
-void Skull::enableShootStation(ShootStation* newStation) {
+void Skull::enableShootStation(LaunchStation* newStation) {
   gameJustStart = true;
   ourCurrentStation = newStation;
   ResetPosition();
