@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "level/LevelIntroCamera.h"
 #include "level/Map.h"
+#include "level/Tags.h"
 #include "level/UIManager.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -130,7 +131,7 @@ Routine GameController::LoadSceneAdditive(std::string sceneName) {
 void GameController::OnLevelFinishedLoading(Scene&, LoadSceneMode) { getMap(); }
 
 Map* GameController::getMap() {
-  GameObject* o = engine().findWithTag("Map");
+  GameObject* o = engine().findWithTag(tags::Map);
   Map* map = o ? o->getComponent<Map>() : nullptr;
   if (!map) {
     if (!mapMissingLogged_) log::warn("GameController: no Map on an object tagged \"Map\"");

@@ -14,6 +14,8 @@
 
 namespace tarvolo {
 
+class AchievementCounter;
+class ExperienceHolder;
 class Map;
 class SoundManager;
 class UIManager;
@@ -185,9 +187,10 @@ class GameController : public Singleton<GameController> {
   GameObject* spawnEffect(const Ref<GameObject>& prefab, Vec2 position, const char* what);
   // The screens, also when they started after this controller.
   UIManager* ui();
-  // Collaborators reached by their operation names; a missing one is logged once.
-  Component* expHolder();
-  Component* achievementController();
+  // Collaborators found on their objects by the interface they implement;
+  // a missing one is logged once.
+  ExperienceHolder* expHolder();
+  AchievementCounter* achievementController();
   float radiusPull_ = 0;
   int currentMode_ = 0;
   bool gameOver_ = false;

@@ -15,6 +15,7 @@
 
 #include "level/LevelNinja.h"
 #include "ninja/LaunchStation.h"
+#include "ninja/NinjaPose.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/scene/Registry.h"
@@ -26,7 +27,9 @@ enum class arrowDirection { left = 0, right = 1, up = 2 };
 TARVOLO_ENUM_NAMES(arrowDirection, "left", "right", "up")
 
 class Animator;
+class BreakEffectSpawner;
 class CapsuleCollider2D;
+struct ContactPoint2D;
 class GameController;
 class GiveNinjaCostume;
 class Image;
@@ -82,7 +85,7 @@ class Skull : public LevelNinja {
   float timeToRespawnMax = 1.5f;
   Ref<Animator> ourSpriteAnim;
   Ref<GameObject> ourPlayerAnimParent;  // its local scale x (+0.8 / -0.8) is the facing
-  std::string animState = "POUNCE";
+  std::string animState = pose::Pounce;
   Ref<TrailRenderer> ourPlayersTrail;
   Ref<ParticleEmitter> slidingDust;
   Ref<GameObject> leftHandSliding;
@@ -100,8 +103,7 @@ class Skull : public LevelNinja {
   float ninjaSfxCooldownTimer = 0.5f;
   float ninjaVfxCooldownTimer = 0.25f;
   bool fallFromWater = false;
-  // The in-level tutorial's component on "TutorialMngrInLv", reached by its
-  // operation names.
+  // The component on "TutorialMngrInLv" that implements LevelTutorial.
   Ref<Component> tutorialController;
   bool endShootNinjTut = false;
   Ref<GiveNinjaCostume> abilitiesCheck;
@@ -139,6 +141,8 @@ class Skull : public LevelNinja {
   void createActionFx(Vec2 hitPos, const std::string& lastHitTag);
   // Hit-stop: game time stands still for 0.1 s of real time.
   Routine actionPause();
+  // Shakes the main camera (hazards, breaks, level objects' reactions).
+  void shake(float amount, float time);
 
   // Moves level objects make the ninja perform.
   void setInteracting(bool ourBool) { isInteracting = ourBool; }
@@ -228,14 +232,13 @@ class Skull : public LevelNinja {
   int prayerDraw();
   void tryPrayer(int bestDraw);
   // Contact helpers (SkullContacts.cpp).
-  void shake(float amount, float time);
   void fireAnimatorTrigger(const std::string& trigger);
   void detach();
   void freeBody();  // simulated and dynamic
   void leaveHolder(Vec2 impulse, bool isSwimming);
   void restoreCachedVelocity();
   void beginBreaking(GameObject& other);
-  void showBreakEffect(GameObject& other, const char* operation);
+  void showBreakEffect(GameObject& other, void (BreakEffectSpawner::*effect)(Vec2));
   void touchSpikeBall(GameObject& ball);
   void touchBubble(GameObject& bubble);
   void touchGround(Vec2 point, Vec2 normal);
@@ -243,6 +246,13 @@ class Skull : public LevelNinja {
   void touchBoulder(GameObject& boulder);
   void touchSpinner(GameObject& spinner, bool wooden);
   void touchOutOfMap();
+  // The ninja's own reactions to the tags of what it touches, in the order
+  // they must run (SkullContacts.cpp).
+  struct TagReaction;
+  static const TagReaction kTagReactions[];
+  void reactToTag(GameObject& other, const ContactPoint2D& contact);
+  void touchLaser();
+  void touchGlass();
   // Ability hooks: the abilities act here once they exist.
   void useFlightAbilities();    // taps in flight: double jump, cyber dash, slow fall
   void prepareLastShotTrail();  // the last shot's trail of dots (shot prediction)

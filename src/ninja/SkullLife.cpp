@@ -8,6 +8,7 @@
 #include "level/LevelTypes.h"
 #include "level/Map.h"
 #include "ninja/GiveNinjaCostume.h"
+#include "ninja/NinjaPose.h"
 #include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -37,14 +38,14 @@ void Skull::killPlayer() {
   isAlive = false;
   if (SoundManager* s = soundManager.get()) s->hurt();
   ninjaSfxCooldownTimer = 1;  // no action sound for the state change below
-  setAnimState("HURT");
+  setAnimState(pose::Hurt);
   startRoutine(spawnAfterOneSec());
   showClock(false);
 }
 
 Routine Skull::spawnAfterOneSec() {
   ending_ = true;
-  if (animState != "HURT") setAnimState("DISAPPEAR");
+  if (animState != pose::Hurt) setAnimState(pose::Disappear);
   co_await wait(kDisappearStep);
   if (disappearPuff) engine().instantiate(*disappearPuff, transform().position(), 0);
   if (SoundManager* s = soundManager.get()) s->poofCloudDisappear();
