@@ -12,7 +12,6 @@ namespace tarvolo {
 
 namespace {
 
-using Json = nlohmann::json;
 
 const char* kindName(NameKind kind) {
   switch (kind) {
