@@ -49,6 +49,8 @@ void ShootStation::adopt(Skull& ninja) {
   ninja.ourCurrentStation = this;
 }
 
+Vec2 ShootStation::framedPosition() const { return transform().position(); }
+
 void ShootStation::reflect(TypeBuilder<ShootStation>& t) {
   t.field("centerOfShootStation", &ShootStation::centerOfShootStation)
       .field("ShootStationCollider", &ShootStation::ShootStationCollider)

@@ -27,7 +27,7 @@ class ShootStation : public LaunchStation {
   void onTriggerEnter2D(Collider2D& other) override;
   void onTriggerStay2D(Collider2D& other) override;
 
-  Vec2 framedPosition() const override { return transform().position(); }
+  Vec2 framedPosition() const override;
   void markShotFrom() override { hasShot = true; }
 
   static void reflect(TypeBuilder<ShootStation>& t);
