@@ -43,9 +43,8 @@ class TrailRenderer;
 
 class Skull : public LevelNinja {
  public:
-  // The animation states that have a boolean of the same name on the
-  // sprite animator ("SLIDELEFT" and "WALLLEFT" have none; "SWIM2" is the
-  // animator's swim-stroke trigger, fired by the water moves).
+  // The poses that have a boolean of the same name on the sprite animator
+  // (pose::kAnimatorBooleans, ninja/NinjaPose.h).
   static const std::array<const char*, 13>& animatorStates();
   // Moving sideways faster than this along ground or stone is a slide.
   static constexpr float kSlideSpeed = 0.5f;
@@ -130,8 +129,10 @@ class Skull : public LevelNinja {
   void awake() override;
   void start() override;
   void update() override;
-  // The contact handler (SkullContacts.cpp): hit effects and hit-stop,
-  // hazards, breaking abilities, landing.
+  // The contact handler (SkullContacts.cpp): the hit effect and hit-stop,
+  // then the touched object's own reactions (NinjaContactReaction), then
+  // the ninja's reactions to its tag (kTagReactions: hazards, breaking
+  // abilities, landing).
   void onCollisionEnter2D(const Collision2D& collision) override;
   // Out-of-map areas are trigger areas: entering one counts as touching it.
   void onTriggerEnter2D(Collider2D& other) override;
