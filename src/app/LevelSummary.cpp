@@ -32,7 +32,7 @@ void addLevelFigures(Engine& engine, nlohmann::json& s) {
   s["hearts"] = wallet::readBalance(prefs, keys::PlayerLives, wallet::kHeartCap);
   s["gems"] = wallet::readBalance(prefs, keys::PlayerTotalGems);
   s["coins"] = wallet::readBalance(prefs, keys::PlayerTotalCoins);
-  if (Skull* ninja = gc->ourCurrentPlayerObj.get()) {
+  if (Skull* ninja = dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get())) {
     Vec2 p = ninja->transform().position();
     s["x"] = p.x;
     s["y"] = p.y;

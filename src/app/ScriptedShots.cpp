@@ -26,7 +26,7 @@ bool parseShot(const std::string& text, ScriptedShot& out, std::string& error) {
 
 bool ShotDriver::ninjaCanBeAimed(Engine& engine) {
   GameController* gc = GameController::Instance(engine);
-  Skull* ninja = gc ? gc->ourCurrentPlayerObj.get() : nullptr;
+  Skull* ninja = gc ? dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get()) : nullptr;
   if (!ninja || gc->GameOver() || !ninja->isAlive || ninja->isBallThrown) return false;
   if (engine.time().timeScale() == 0) return false;
   Camera* cam = engine.mainCamera();
@@ -56,7 +56,7 @@ void ShotDriver::beforeFrame(Engine& engine) {
   };
   if (step_ < 0) {
     if (next_ >= shots_.size() || frame < shots_[next_].frame || !ninjaCanBeAimed(engine)) return;
-    Skull* ninja = GameController::Instance(engine)->ourCurrentPlayerObj.get();
+    Skull* ninja = dynamic_cast<Skull*>(GameController::Instance(engine)->ourCurrentPlayerObj.get());
     // Where the ninja waits: its anchor. A ninja that has just been created
     // has not yet taken its anchor (`center`) from its position, so read that.
     anchor_ = ninja->transform().position();

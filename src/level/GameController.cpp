@@ -5,9 +5,8 @@
 #include "audio/SoundManager.h"
 #include "level/LevelIntroCamera.h"
 #include "level/Map.h"
+#include "level/Tags.h"
 #include "level/UIManager.h"
-#include "ninja/GiveNinjaCostume.h"
-#include "ninja/Skull.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -131,7 +130,7 @@ Routine GameController::LoadSceneAdditive(std::string sceneName) {
 void GameController::OnLevelFinishedLoading(Scene&, LoadSceneMode) { getMap(); }
 
 Map* GameController::getMap() {
-  GameObject* o = engine().findWithTag("Map");
+  GameObject* o = engine().findWithTag(tags::Map);
   Map* map = o ? o->getComponent<Map>() : nullptr;
   if (!map) {
     if (!mapMissingLogged_) log::warn("GameController: no Map on an object tagged \"Map\"");
@@ -182,8 +181,8 @@ void GameController::HideDots() {
 }
 
 void GameController::showNinjaSelectButtons() {
-  Skull* ninja = ourCurrentPlayerObj.get();
-  GiveNinjaCostume* costume = ninja ? ninja->getNinjaAbilities() : nullptr;
+  LevelNinja* ninja = ourCurrentPlayerObj.get();
+  NinjaWardrobe* costume = ninja ? ninja->wardrobe() : nullptr;
   if (!costume || costume->returnAmtInSkinList() <= 1) return;
   if (leftArrowSelNinja) leftArrowSelNinja->setActive(true);
   if (rightArrowSelNinja) rightArrowSelNinja->setActive(true);
@@ -194,7 +193,7 @@ void GameController::hideNinjaSelectButtons() {
   if (rightArrowSelNinja) rightArrowSelNinja->setActive(false);
 }
 
-void GameController::setCurrentPlayerObj(Skull* ourPlayerObj) {
+void GameController::setCurrentPlayerObj(LevelNinja* ourPlayerObj) {
   ourCurrentPlayerObj = ourPlayerObj;
   // The first ninja of the level play is the one in "Main"'s data; the
   // continue after a defeat brings the next ninja through it.
@@ -205,8 +204,8 @@ void GameController::setCurrentPlayerObj(Skull* ourPlayerObj) {
 }
 
 void GameController::changeNinjaCharacter(int direction) {
-  Skull* ninja = ourCurrentPlayerObj.get();
-  GiveNinjaCostume* costume = ninja ? ninja->getNinjaAbilities() : nullptr;
+  LevelNinja* ninja = ourCurrentPlayerObj.get();
+  NinjaWardrobe* costume = ninja ? ninja->wardrobe() : nullptr;
   if (!costume) {
     log::warn("GameController: no ninja to change");
     return;

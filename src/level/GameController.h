@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelNinja.h"
 #include "level/Singleton.h"
 #include "progress/SaveKeys.h"
 #include "platform/Math.h"
 
 namespace tarvolo {
 
+class AchievementCounter;
+class ExperienceHolder;
 class Map;
 class SoundManager;
 class UIManager;
-class Skull;
 class SpriteRenderer;
 class Text;
 class SceneLoadOperation;
@@ -47,7 +49,7 @@ class GameController : public Singleton<GameController> {
   Ref<GameObject> trajectoryPointPrefeb;
   Ref<GameObject> longBow;
   Ref<GameObject> skull;
-  Ref<Skull> ourCurrentPlayerObj;
+  Ref<LevelNinja> ourCurrentPlayerObj;
   int numOfTrajectoryPoints = 30;
   Ref<SpriteRenderer> areTouchSpr;
   Ref<GameObject> explosionPrefab;
@@ -98,7 +100,7 @@ class GameController : public Singleton<GameController> {
   // Ninja selection.
   void showNinjaSelectButtons();
   void hideNinjaSelectButtons();
-  void setCurrentPlayerObj(Skull* ourPlayerObj);
+  void setCurrentPlayerObj(LevelNinja* ourPlayerObj);
   void changeNinjaCharacter(int direction);
   void changeNinjaLeft() { changeNinjaCharacter(-1); }
   void changeNinjaRight() { changeNinjaCharacter(1); }
@@ -162,7 +164,7 @@ class GameController : public Singleton<GameController> {
 
   // The ninja placed in "Main"'s data (the first of the level), kept for the
   // continue after a defeat.
-  Ref<Skull> firstNinja;
+  Ref<LevelNinja> firstNinja;
 
   UIManager* getUIMngr() { return uiManager.get(); }
   int getScoreTotalThisLev() const { return scoreTotalThisLevel; }
@@ -188,9 +190,10 @@ class GameController : public Singleton<GameController> {
   GameObject* spawnEffect(const Ref<GameObject>& prefab, Vec2 position, const char* what);
   // The screens, also when they started after this controller.
   UIManager* ui();
-  // Collaborators reached by their operation names; a missing one is logged once.
-  Component* expHolder();
-  Component* achievementController();
+  // Collaborators found on their objects by the interface they implement;
+  // a missing one is logged once.
+  ExperienceHolder* expHolder();
+  AchievementCounter* achievementController();
   float radiusPull_ = 0;
   int currentMode_ = 0;
   bool gameOver_ = false;

@@ -5,13 +5,13 @@
 #include "level/GameController.h"
 #include "level/Map.h"
 #include "level/UIManager.h"
-#include "ninja/GiveNinjaCostume.h"
-#include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Services.h"
+#include "progress/AchievementCounter.h"
+#include "progress/ExperienceHolder.h"
 #include "progress/PlayerHeartsCounter.h"
 #include "progress/SaveKeys.h"
 #include "progress/WalletStore.h"
@@ -20,32 +20,23 @@ namespace tarvolo {
 
 namespace {
 
-// The achievement controller's type numbers (its AchievementType values).
-enum class Achievement : std::int64_t { Orb = 0, Monster = 1, Distance = 2, Score = 3, Coins = 4, Rings = 5 };
-
 void setActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* o = object.get()) o->setActive(active);
 }
 
-// The component of that type on the named object or, failing that, the first
-// one there that offers the operation.
-Component* collaborator(Engine& engine, const char* objectName, const char* typeName, const char* operation) {
+// The component on the named object that implements the interface.
+template <typename Interface>
+Interface* collaborator(Engine& engine, const char* objectName) {
   GameObject* o = engine.find(objectName);
-  if (!o) return nullptr;
-  if (Component* c = o->findComponent(typeName)) return c;
-  for (Component* c : o->getComponents<Component>()) {
-    const ComponentType* type = c->type();
-    if (type && (type->findInvocable(operation) || type->findOperation(operation))) return c;
-  }
-  return nullptr;
+  return o ? o->getComponent<Interface>() : nullptr;
 }
 
 }  // namespace
 
 // ------------------------------------------------------------- collaborators
 
-Component* GameController::expHolder() {
-  Component* holder = collaborator(engine(), "TopHud", "PlayerExpHolder", "calculateRank");
+ExperienceHolder* GameController::expHolder() {
+  auto* holder = collaborator<ExperienceHolder>(engine(), "TopHud");
   if (!holder && !expHolderMissingLogged_) {
     log::warn("GameController: no PlayerExpHolder on \"TopHud\"; rank and experience are not updated");
     expHolderMissingLogged_ = true;
@@ -53,8 +44,8 @@ Component* GameController::expHolder() {
   return holder;
 }
 
-Component* GameController::achievementController() {
-  Component* control = collaborator(engine(), "AchievementManager", "AchievementsControl", "addValuesAndCheckAchievements");
+AchievementCounter* GameController::achievementController() {
+  auto* control = collaborator<AchievementCounter>(engine(), "AchievementManager");
   if (!control && !achievementsMissingLogged_) {
     log::warn("GameController: no AchievementsControl on \"AchievementManager\"; achievements are not counted");
     achievementsMissingLogged_ = true;
@@ -125,8 +116,8 @@ void GameController::showVictoryMenu() {
 
 Routine GameController::waitAndPlayVictoryPhrase() {
   checkAchievements();
-  Skull* ninja = ourCurrentPlayerObj.get();
-  if (GiveNinjaCostume* abilities = ninja ? ninja->getNinjaAbilities() : nullptr; abilities && abilities->shieldBonus) {
+  LevelNinja* ninja = ourCurrentPlayerObj.get();
+  if (NinjaWardrobe* abilities = ninja ? ninja->wardrobe() : nullptr; abilities && abilities->wearsShieldBonus()) {
     prefs().setInt(keys::ShieldOn, 1);  // the next level's first ninja wears a shield
   }
 
@@ -138,9 +129,9 @@ Routine GameController::waitAndPlayVictoryPhrase() {
   else log::warn("GameController: world {} has no star record; the {} stars of level {} are not stored", world, stars, lv);
 
   // The experience counts the saved stars, so it is recomputed after them.
-  if (Component* exp = expHolder()) {
-    exp->invokeOperation("calculateRank");
-    exp->invokeOperation("updateNinjaSlider");
+  if (ExperienceHolder* exp = expHolder()) {
+    exp->calculateRank();
+    exp->updateNinjaSlider();
   }
 
   co_await wait(1.5f);
@@ -172,35 +163,31 @@ void GameController::detectHighScores() {
 void GameController::checkAchievements() {
   const int lv = currentLevel();
   const bool replayed = prefs().getInt(keys::levelStars(lv, keys::StarFamily::Regular)) != 0;
-  Component* control = achievementController();
-  auto add = [control](Achievement type, int value) {
-    if (control) control->invokeOperation("addValuesAndCheckAchievements", {static_cast<std::int64_t>(type), static_cast<std::int64_t>(value)});
+  AchievementCounter* control = achievementController();
+  auto add = [control](AchievementType type, int value) {
+    if (control) control->addValuesAndCheckAchievements(type, value);
   };
 
   if (replayed) {
     // No experience is gained on a replay: the "+1 XP" label goes, unless it
     // announces a skill point still to spend.
-    if (Component* exp = expHolder()) {
-      auto points = exp->invokeOperation("getNinjaSkillPoint");
-      const auto* pending = points ? std::get_if<std::int64_t>(&*points) : nullptr;
-      if (pending && *pending <= 0) {
-        if (GameObject* label = exp->referencedObject("plusOneXPText")) label->setActive(false);
-      }
+    if (ExperienceHolder* exp = expHolder(); exp && exp->getNinjaSkillPoint() <= 0) {
+      if (GameObject* label = exp->plusOneXPLabel()) label->setActive(false);
     }
   } else if (const Map* map = mapScript.get()) {
     switch (map->levelGameMode) {
-      case gameMode::GetTheOrb: add(Achievement::Orb, 1); break;
-      case gameMode::MonsterDefeat: add(Achievement::Monster, map->enemyAmount); break;
-      case gameMode::GetTheRings: add(Achievement::Rings, 3); break;
+      case gameMode::GetTheOrb: add(AchievementType::Orb, 1); break;
+      case gameMode::MonsterDefeat: add(AchievementType::Monster, map->enemyAmount); break;
+      case gameMode::GetTheRings: add(AchievementType::Rings, 3); break;
       default: break;
     }
-    add(Achievement::Score, scoreTotalThisLevel);
-    add(Achievement::Distance, totDist);
+    add(AchievementType::Score, scoreTotalThisLevel);
+    add(AchievementType::Distance, totDist);
   }
 
   UIManager* screens = ui();
-  add(Achievement::Coins, screens ? screens->getCoinsCollected() : 0);
-  if (control) control->invokeOperation("checkAdAchievement");
+  add(AchievementType::Coins, screens ? screens->getCoinsCollected() : 0);
+  if (control) control->checkAdAchievement();
 }
 
 // ----------------------------------------------------------------- star keys

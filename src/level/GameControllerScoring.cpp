@@ -6,7 +6,6 @@
 #include "level/GameController.h"
 #include "level/Map.h"
 #include "level/UIManager.h"
-#include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/services/Services.h"
@@ -63,7 +62,7 @@ void GameController::ActivateScoreObj(float score, Vec2 heroPosition, std::int32
   const float points = scoreMultiplier * score;
   if (std::find(hitObjectIDs.begin(), hitObjectIDs.end(), instanceId) != hitObjectIDs.end()) return;
 
-  if (Skull* ninja = ourCurrentPlayerObj.get()) ninja->addAndCheckComboCount();
+  if (LevelNinja* ninja = ourCurrentPlayerObj.get()) ninja->addAndCheckComboCount();
   hitObjectIDs.push_back(instanceId);
 
   // A popup when one is free; the points count either way.

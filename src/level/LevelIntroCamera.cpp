@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "level/Map.h"
+#include "level/Tags.h"
 #include "level/UIManager.h"
 #include "platform/Engine.h"
 #include "progress/SaveKeys.h"
@@ -29,7 +30,7 @@ void LevelIntroCamera::start() {
 
 void LevelIntroCamera::startCameraLevelIntro() {
   uiManager = UIManager::Instance(engine());
-  GameObject* mapObject = engine().findWithTag("Map");
+  GameObject* mapObject = engine().findWithTag(tags::Map);
   mapScript = mapObject ? mapObject->getComponent<Map>() : nullptr;
   if (uiManager && !uiManager->viewLevelIntro) return;
   if (!mapScript) {

@@ -5,7 +5,6 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "level/starFxController.h"
-#include "ninja/Skull.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -126,7 +125,7 @@ void UIManager::playerContinue() {
   }
   // The ninja placed in the scene's data stays after it is used up; any
   // ninja of the level can bring the next one.
-  Skull* ninja = gc->firstNinja.get();
+  LevelNinja* ninja = gc->firstNinja.get();
   if (!ninja) ninja = gc->ourCurrentPlayerObj.get();
   if (!ninja) {
     log::error("UIManager: no ninja to continue with; the level stays decided");

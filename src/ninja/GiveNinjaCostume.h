@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelNinja.h"
 #include "platform/Component.h"
 #include "progress/SaveKeys.h"
 
@@ -17,7 +18,7 @@ namespace tarvolo {
 class Animator;
 class GameController;
 
-class GiveNinjaCostume : public Component {
+class GiveNinjaCostume : public Component, public NinjaWardrobe {
  public:
   Ref<Animator> ninjaAnimator;
   Ref<GameController> gameController;  // absent outside a level
@@ -55,10 +56,11 @@ class GiveNinjaCostume : public Component {
   void start() override;
 
   // Only the basic ninja is wearable for now: switching does nothing.
-  void cycleThroughSkins(int dir);
-  int returnAmtInSkinList() const { return 1; }
+  void cycleThroughSkins(int dir) override;
+  int returnAmtInSkinList() const override { return 1; }
   // With no skill tree yet, no ability is learned: all flags off.
-  void checkForAbilitiesUnlocked();
+  void checkForAbilitiesUnlocked() override;
+  bool wearsShieldBonus() const override { return shieldBonus; }
   // Flags off, the ninja's jump count back to 1, the level's score factor back to 1.
   void deactivateAllAbilities();
 

@@ -1,5 +1,6 @@
 #include "ninja/PlayerGlassVelocitySaver.h"
 
+#include "level/Tags.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Colliders.h"
@@ -9,7 +10,7 @@
 namespace tarvolo {
 
 void PlayerGlassVelocitySaver::onTriggerEnter2D(Collider2D& other) {
-  if (!other.gameObject().compareTag("Skull")) return;
+  if (!other.gameObject().compareTag(tags::Skull)) return;
   if (const Rigidbody2D* body = other.attachedRigidbody()) playerEntryVel = body->velocity() / 3.0f;
   // Only the first entry counts.
   if (auto* area = gameObject().getComponent<BoxCollider2D>()) area->setEnabled(false);

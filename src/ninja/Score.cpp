@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "level/Tags.h"
 #include "ninja/Skull.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -25,29 +26,29 @@ struct Trick {
 
 // Contacts of the ninja's body; "Stone" and "Ground" are named by the speed.
 constexpr Trick kContactTricks[] = {
-    {"SmallPlanet", 200, "Tiny Planet", nullptr},
-    {"BigPlanet", 300, "Big Planet", nullptr},
-    {"TNT", 300, "BOOM", nullptr},
-    {"Spinner", 200, "Spinner", nullptr},
-    {"SpinnerWood", 200, "Spinner", nullptr},
-    {"Wood", 100, "Wood Tap", &SoundManager::WoodHit},
-    {"Glass", 100, "Glass Break", &SoundManager::WoodHit},
-    {"WoodBox", 100, "Box Tap", &SoundManager::WoodHit},
-    {"Button", 100, "Button Press", nullptr},
-    {"Stone", 100, "Stone tap", &SoundManager::stoneImpact},
-    {"Bounce", 100, "Bounce off", &SoundManager::bounce},
-    {"MovingPlatformLeftRight", 200, "Platforming", nullptr},
-    {"MovingPlatformJumpUp", 200, "Platforming", nullptr},
-    {"Ground", 100, "Ground Slap", &SoundManager::hitGround},
-    {"Door", 100, "Door Knock", nullptr},
-    {"Rope", 200, "Rope Tech", nullptr},
-    {"WallJump", 200, "Wall Jump", nullptr},
+    {tags::SmallPlanet, 200, "Tiny Planet", nullptr},
+    {tags::BigPlanet, 300, "Big Planet", nullptr},
+    {tags::TNT, 300, "BOOM", nullptr},
+    {tags::Spinner, 200, "Spinner", nullptr},
+    {tags::SpinnerWood, 200, "Spinner", nullptr},
+    {tags::Wood, 100, "Wood Tap", &SoundManager::WoodHit},
+    {tags::Glass, 100, "Glass Break", &SoundManager::WoodHit},
+    {tags::WoodBox, 100, "Box Tap", &SoundManager::WoodHit},
+    {tags::Button, 100, "Button Press", nullptr},
+    {tags::Stone, 100, "Stone tap", &SoundManager::stoneImpact},
+    {tags::Bounce, 100, "Bounce off", &SoundManager::bounce},
+    {tags::MovingPlatformLeftRight, 200, "Platforming", nullptr},
+    {tags::MovingPlatformJumpUp, 200, "Platforming", nullptr},
+    {tags::Ground, 100, "Ground Slap", &SoundManager::hitGround},
+    {tags::Door, 100, "Door Knock", nullptr},
+    {tags::Rope, 200, "Rope Tech", nullptr},
+    {tags::WallJump, 200, "Wall Jump", nullptr},
 };
 
 // Areas the ninja enters; scored whether or not it is alive.
 constexpr Trick kTriggerTricks[] = {
-    {"Water", 100, "Water Splash", nullptr},
-    {"Barrel", 300, "Barrel Sneak", nullptr},
+    {tags::Water, 100, "Water Splash", nullptr},
+    {tags::Barrel, 300, "Barrel Sneak", nullptr},
 };
 
 const Trick* findTrick(const auto& table, const std::string& tag) {
@@ -80,7 +81,7 @@ void Score::onCollisionEnter2D(const Collision2D& collision) {
   if (!trick) return;
   const char* name = trick->name;
   const bool sliding = velocityX() > Skull::kSlideSpeed || velocityX() < -Skull::kSlideSpeed;
-  if (sliding && (other.tag() == "Stone" || other.tag() == "Ground")) name = "Ninja Slide";
+  if (sliding && (other.compareTag(tags::Stone) || other.compareTag(tags::Ground))) name = "Ninja Slide";
   if (trick->sound) {
     if (SoundManager* s = soundManager.get()) (s->*(trick->sound))();
   }

@@ -7,11 +7,12 @@
 #include <utility>
 
 #include "audio/SoundManager.h"
+#include "frontend/LevelTutorial.h"
 #include "level/GameController.h"
 #include "level/LevelIntroCamera.h"
 #include "ninja/GiveNinjaCostume.h"
+#include "ninja/NinjaPose.h"
 #include "ninja/RespawnClock.h"
-#include "objects/ShootStation.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -47,12 +48,7 @@ bool isOneOf(const std::string& s, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-const std::array<const char*, 13>& Skull::animatorStates() {
-  static const std::array<const char*, 13> names = {"POUNCE",   "CROUCH",     "STAND",     "SLIDERIGHT", "ROPESWING",
-                                                    "FLIP",     "SWIM",       "JUMPHIGH",  "JUMPUPTRAJ", "DISAPPEAR",
-                                                    "HURT",     "WALLRIGHT",  "CLIMB"};
-  return names;
-}
+const std::array<const char*, 13>& Skull::animatorStates() { return pose::kAnimatorBooleans; }
 
 // ------------------------------------------------------------------ life
 
@@ -73,7 +69,9 @@ void Skull::findCollaborators() {
     if (Camera* cam = engine().mainCamera()) introCamera = cam->gameObject().getComponent<LevelIntroCamera>();
   }
   if (!tutorialController) {
-    if (GameObject* tut = engine().find("TutorialMngrInLv")) tutorialController = tut->findComponent("TutorialMngrInLv");
+    if (GameObject* tut = engine().find("TutorialMngrInLv")) {
+      tutorialController = dynamic_cast<Component*>(tut->getComponent<LevelTutorial>());
+    }
   }
 }
 
@@ -141,8 +139,8 @@ float Skull::cameraTargetX() const {
     target = 0;
   } else if (isBallThrown) {
     target = gc ? std::min(x, gc->GetMaxPositionOfCamera()) : x;
-  } else if (const ShootStation* station = ourCurrentStation.get()) {
-    target = station->transform().position().x;
+  } else if (const LaunchStation* station = ourCurrentStation.get()) {
+    target = station->framedPosition().x;
   } else {
     target = center.x;  // not at a station (yet): frame the anchor itself
   }
@@ -236,7 +234,7 @@ void Skull::cancelAim() {
 
 void Skull::throwBall() {
   transform().setParent(nullptr, true);
-  if (ShootStation* station = ourCurrentStation.get()) station->hasShot = true;
+  if (LaunchStation* station = ourCurrentStation.get()) station->markShotFrom();
 
   if (rigid2D) rigid2D->setBodyType(RigidbodyType2D::Dynamic);
   if (circleCol2D) circleCol2D->setIsTrigger(false);
@@ -251,9 +249,9 @@ void Skull::throwBall() {
 
   enableSpriteAnimAndRotation(true);
   if (angle < 70 || angle > 110) {
-    setAnimState("FLIP");
+    setAnimState(pose::Flip);
   } else {  // within 20 degrees of straight up
-    setAnimState("JUMPHIGH");
+    setAnimState(pose::JumpHigh);
     if (SoundManager* s = soundManager.get()) s->jumpHigh();
   }
 
@@ -344,23 +342,23 @@ void Skull::setAnimState(const std::string& state) {
   animState = state;
   // Standing while still sliding right shows the sliding pose; animState
   // keeps the request, and the next sliding check switches it.
-  const std::string pose = (state == "STAND" && velocityX() > kSlideSpeed) ? std::string("SLIDERIGHT") : state;
+  const std::string shown = (state == pose::Stand && velocityX() > kSlideSpeed) ? std::string(pose::SlideRight) : state;
 
   if (Animator* anim = ourSpriteAnim.get()) {
-    for (const char* name : animatorStates()) anim->setBool(name, pose == name);
+    for (const char* name : animatorStates()) anim->setBool(name, shown == name);
   }
-  if (ninjaEyes) ninjaEyes->setActive(pose != "FLIP");
-  if (pose == "WALLRIGHT") setFacing(-kFacing);
-  else if (pose == "WALLLEFT") setFacing(kFacing);
-  if (!isOneOf(pose, {"SLIDERIGHT", "SLIDELEFT", "WALLLEFT", "WALLRIGHT"})) stopDust();
+  if (ninjaEyes) ninjaEyes->setActive(shown != pose::Flip);
+  if (shown == pose::WallRight) setFacing(-kFacing);
+  else if (shown == pose::WallLeft) setFacing(kFacing);
+  if (!isOneOf(shown, {pose::SlideRight, pose::SlideLeft, pose::WallLeft, pose::WallRight})) stopDust();
 
-  if (isOneOf(pose, {"STAND", "POUNCE", "ROPESWING"})) {
+  if (isOneOf(shown, {pose::Stand, pose::Pounce, pose::RopeSwing})) {
     setColliderSize(standColliderSize.x, standColliderSize.y);
-  } else if (isOneOf(pose, {"FLIP", "JUMPHIGH", "SLIDERIGHT", "SLIDELEFT"})) {
+  } else if (isOneOf(shown, {pose::Flip, pose::JumpHigh, pose::SlideRight, pose::SlideLeft})) {
     setColliderSize(flipColliderSize.x, flipColliderSize.y);
-  } else if (isOneOf(pose, {"CROUCH", "CLIMB"})) {
+  } else if (isOneOf(shown, {pose::Crouch, pose::Climb})) {
     setColliderSize(jumpColliderSize.x, jumpColliderSize.y);
-  } else if (isOneOf(pose, {"WALLLEFT", "WALLRIGHT"})) {
+  } else if (isOneOf(shown, {pose::WallLeft, pose::WallRight})) {
     setColliderSize(jumpColliderSize.x, jumpColliderSize.y);
     if (ParticleEmitter* dust = slidingDust.get(); dust && !dust->isPlaying()) dust->play();
   }
@@ -372,17 +370,17 @@ void Skull::setColliderSize(float offset, float height) {
 
 void Skull::slidingCheck() {
   const float vx = velocityX();
-  if (animState == "STAND") {
+  if (animState == pose::Stand) {
     if (vx > kSlideSpeed) {
-      setAnimState("SLIDERIGHT");
+      setAnimState(pose::SlideRight);
       startDustAt(FootSlidingRight);
     }
     if (vx < -kSlideSpeed) {
-      setAnimState("SLIDERIGHT");
+      setAnimState(pose::SlideRight);
       startDustAt(FootSlidingLeft);
     }
   }
-  if (animState == "SLIDERIGHT" && vx >= -kSlideSpeed && vx <= kSlideSpeed) setAnimState("STAND");
+  if (animState == pose::SlideRight && vx >= -kSlideSpeed && vx <= kSlideSpeed) setAnimState(pose::Stand);
 }
 
 void Skull::startDustAt(const Ref<GameObject>& where) {
@@ -412,13 +410,15 @@ void Skull::manuallyFlipSprite() {
 }
 
 void Skull::enableSpriteAnimAndRotation(bool enable) {
-  setAnimState("POUNCE");
+  setAnimState(pose::Pounce);
   if (Animator* anim = ourSpriteAnim.get()) anim->setEnabled(enable);
   transform().setRotation(0);
 }
 
+NinjaWardrobe* Skull::wardrobe() const { return abilitiesCheck.get(); }
+
 void Skull::endShootNinjaTutorial() {
-  if (Component* tutorial = tutorialController.get()) tutorial->callOperation("EndShootNinjaTutorial");
+  if (auto* tutorial = dynamic_cast<LevelTutorial*>(tutorialController.get())) tutorial->EndShootNinjaTutorial();
 }
 
 // ------------------------------------------------------------------ clock

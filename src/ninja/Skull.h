@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelNinja.h"
+#include "ninja/LaunchStation.h"
+#include "ninja/NinjaPose.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/scene/Registry.h"
@@ -24,7 +27,9 @@ enum class arrowDirection { left = 0, right = 1, up = 2 };
 TARVOLO_ENUM_NAMES(arrowDirection, "left", "right", "up")
 
 class Animator;
+class BreakEffectSpawner;
 class CapsuleCollider2D;
+struct ContactPoint2D;
 class GameController;
 class GiveNinjaCostume;
 class Image;
@@ -33,15 +38,13 @@ class LineRenderer;
 class ParticleEmitter;
 class RespawnClock;
 class Rigidbody2D;
-class ShootStation;
 class SoundManager;
 class TrailRenderer;
 
-class Skull : public Component {
+class Skull : public LevelNinja {
  public:
-  // The animation states that have a boolean of the same name on the
-  // sprite animator ("SLIDELEFT" and "WALLLEFT" have none; "SWIM2" is the
-  // animator's swim-stroke trigger, fired by the water moves).
+  // The poses that have a boolean of the same name on the sprite animator
+  // (pose::kAnimatorBooleans, ninja/NinjaPose.h).
   static const std::array<const char*, 13>& animatorStates();
   // Moving sideways faster than this along ground or stone is a slide.
   static constexpr float kSlideSpeed = 0.5f;
@@ -52,7 +55,7 @@ class Skull : public Component {
   Ref<Rigidbody2D> rigid2D;
   Vec2 velocityCache{};
   Ref<CapsuleCollider2D> circleCol2D;
-  Ref<ShootStation> ourCurrentStation;
+  Ref<LaunchStation> ourCurrentStation;
   // Collider presets: x = vertical offset, y = height (width is always 0.68).
   Vec2 standColliderSize{0, 1.4f};
   Vec2 flipColliderSize{0, 0.8f};
@@ -81,7 +84,7 @@ class Skull : public Component {
   float timeToRespawnMax = 1.5f;
   Ref<Animator> ourSpriteAnim;
   Ref<GameObject> ourPlayerAnimParent;  // its local scale x (+0.8 / -0.8) is the facing
-  std::string animState = "POUNCE";
+  std::string animState = pose::Pounce;
   Ref<TrailRenderer> ourPlayersTrail;
   Ref<ParticleEmitter> slidingDust;
   Ref<GameObject> leftHandSliding;
@@ -99,8 +102,7 @@ class Skull : public Component {
   float ninjaSfxCooldownTimer = 0.5f;
   float ninjaVfxCooldownTimer = 0.25f;
   bool fallFromWater = false;
-  // The in-level tutorial's component on "TutorialMngrInLv", reached by its
-  // operation names.
+  // The component on "TutorialMngrInLv" that implements LevelTutorial.
   Ref<Component> tutorialController;
   bool endShootNinjTut = false;
   Ref<GiveNinjaCostume> abilitiesCheck;
@@ -127,8 +129,10 @@ class Skull : public Component {
   void awake() override;
   void start() override;
   void update() override;
-  // The contact handler (SkullContacts.cpp): hit effects and hit-stop,
-  // hazards, breaking abilities, landing.
+  // The contact handler (SkullContacts.cpp): the hit effect and hit-stop,
+  // then the touched object's own reactions (NinjaContactReaction), then
+  // the ninja's reactions to its tag (kTagReactions: hazards, breaking
+  // abilities, landing).
   void onCollisionEnter2D(const Collision2D& collision) override;
   // Out-of-map areas are trigger areas: entering one counts as touching it.
   void onTriggerEnter2D(Collider2D& other) override;
@@ -138,6 +142,8 @@ class Skull : public Component {
   void createActionFx(Vec2 hitPos, const std::string& lastHitTag);
   // Hit-stop: game time stands still for 0.1 s of real time.
   Routine actionPause();
+  // Shakes the main camera (hazards, breaks, level objects' reactions).
+  void shake(float amount, float time);
 
   // Moves level objects make the ninja perform.
   void setInteracting(bool ourBool) { isInteracting = ourBool; }
@@ -180,6 +186,7 @@ class Skull : public Component {
   Animator* getOurAnimator() const { return ourSpriteAnim.get(); }
   GameController* getGameControllerRef() const { return gameController.get(); }
   GiveNinjaCostume* getNinjaAbilities() const { return abilitiesCheck.get(); }
+  NinjaWardrobe* wardrobe() const override;
   void endShootNinjaTutorial();
 
   // The x the camera heads for this frame: the ninja in flight, its station
@@ -193,10 +200,10 @@ class Skull : public Component {
   // killed or used-up ninja, then the next ninja or the level's outcome.
   Routine spawnAfterOneSec();
   void killPlayer();
-  void spawnNewPlayerChance();
-  void enableShootStation(ShootStation* newStation);
+  void spawnNewPlayerChance() override;
+  void enableShootStation(LaunchStation* newStation);
   // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
-  void addAndCheckComboCount();
+  void addAndCheckComboCount() override;
   void createGroundSlam();
 
   static void reflect(TypeBuilder<Skull>& t);
@@ -226,14 +233,13 @@ class Skull : public Component {
   int prayerDraw();
   void tryPrayer(int bestDraw);
   // Contact helpers (SkullContacts.cpp).
-  void shake(float amount, float time);
   void fireAnimatorTrigger(const std::string& trigger);
   void detach();
   void freeBody();  // simulated and dynamic
   void leaveHolder(Vec2 impulse, bool isSwimming);
   void restoreCachedVelocity();
   void beginBreaking(GameObject& other);
-  void showBreakEffect(GameObject& other, const char* operation);
+  void showBreakEffect(GameObject& other, void (BreakEffectSpawner::*effect)(Vec2));
   void touchSpikeBall(GameObject& ball);
   void touchBubble(GameObject& bubble);
   void touchGround(Vec2 point, Vec2 normal);
@@ -241,6 +247,13 @@ class Skull : public Component {
   void touchBoulder(GameObject& boulder);
   void touchSpinner(GameObject& spinner, bool wooden);
   void touchOutOfMap();
+  // The ninja's own reactions to the tags of what it touches, in the order
+  // they must run (SkullContacts.cpp).
+  struct TagReaction;
+  static const TagReaction kTagReactions[];
+  void reactToTag(GameObject& other, const ContactPoint2D& contact);
+  void touchLaser();
+  void touchGlass();
   // Ability hooks: the abilities act here once they exist.
   void useFlightAbilities();    // taps in flight: double jump, cyber dash, slow fall
   void prepareLastShotTrail();  // the last shot's trail of dots (shot prediction)

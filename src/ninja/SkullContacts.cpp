@@ -7,8 +7,11 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "level/ScreenShake.h"
-#include "level/UIManager.h"
+#include "level/Tags.h"
+#include "ninja/BreakEffectSpawner.h"
 #include "ninja/GiveNinjaCostume.h"
+#include "ninja/NinjaContactReaction.h"
+#include "ninja/NinjaPose.h"
 #include "ninja/Skull.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -42,45 +45,62 @@ void hideSprite(GameObject& o) {
 
 // ------------------------------------------------------------------ contacts
 
+// The ninja's own reactions to the tags of what it touches. Each tag has one
+// entry; a rule for a live ninja only is skipped once it is not alive.
+struct Skull::TagReaction {
+  const char* tag;
+  bool liveOnly;
+  void (*react)(Skull& ninja, GameObject& other, const ContactPoint2D& contact);
+};
+
+const Skull::TagReaction Skull::kTagReactions[] = {
+    {tags::OutOfMap, false, [](Skull& s, GameObject&, const ContactPoint2D&) { s.touchOutOfMap(); }},
+    {tags::TNT, false, [](Skull& s, GameObject&, const ContactPoint2D&) { s.shake(0.1f, 1); }},
+    {tags::InstantDeath, true, [](Skull& s, GameObject& o, const ContactPoint2D&) { s.touchSpikeBall(o); }},
+    {tags::Bubble, true, [](Skull& s, GameObject& o, const ContactPoint2D&) { s.touchBubble(o); }},
+    {tags::Lazer, true, [](Skull& s, GameObject&, const ContactPoint2D&) { s.touchLaser(); }},
+    {tags::Ground, true, [](Skull& s, GameObject&, const ContactPoint2D& c) { s.touchGround(c.point, c.normal); }},
+    {tags::Stone, true, [](Skull& s, GameObject& o, const ContactPoint2D&) { s.touchStone(o); }},
+    {tags::Boulder, true, [](Skull& s, GameObject& o, const ContactPoint2D&) { s.touchBoulder(o); }},
+    {tags::Spinner, true, [](Skull& s, GameObject& o, const ContactPoint2D&) { s.touchSpinner(o, false); }},
+    {tags::SpinnerWood, true, [](Skull& s, GameObject& o, const ContactPoint2D&) { s.touchSpinner(o, true); }},
+    {tags::Glass, true, [](Skull& s, GameObject&, const ContactPoint2D&) { s.touchGlass(); }},
+};
+
+// The hit effect first, then the touched object's own reactions, then the
+// ninja's reactions to its tag.
 void Skull::onCollisionEnter2D(const Collision2D& collision) {
   GameObject& other = collision.gameObject();
-  const std::string& tag = other.tag();
   ContactPoint2D contact{};
   contact.point = transform().position();
   if (collision.contactCount() > 0) contact = collision.contact(0);
   GameController* gc = gameController.get();
 
-  if (!(gc && gc->GameOver())) createActionFx(contact.point, tag);
-  if (tag == "OutOfMap") touchOutOfMap();
-  if (tag == "TNT") shake(0.1f, 1);
-  if (tag == "Bounce") shake(kSmallShake, kSmallShakeTime);
-  if (!isAlive) return;  // every rule below acts on a live ninja only
+  if (!(gc && gc->GameOver())) createActionFx(contact.point, other.tag());
+  for (NinjaContactReaction* reaction : other.getComponents<NinjaContactReaction>()) reaction->onNinjaContact(*this, contact);
+  reactToTag(other, contact);
+}
 
-  if (tag == "InstantDeath") {
-    touchSpikeBall(other);
-  } else if (tag == "Bubble") {
-    touchBubble(other);
-  } else if (tag == "Lazer") {
-    shake(kSmallShake, kSmallShakeTime);
-    killPlayer();
-  } else if (tag == "Ground") {
-    touchGround(contact.point, contact.normal);
-  } else if (tag == "Stone") {
-    touchStone(other);
-  } else if (tag == "Boulder") {
-    touchBoulder(other);
-  } else if (tag == "Spinner") {
-    touchSpinner(other, false);
-  } else if (tag == "SpinnerWood") {
-    touchSpinner(other, true);
-  } else if (tag == "Glass") {
-    shake(kSmallShake, kSmallShakeTime);
-    setAnimState("JUMPHIGH");
+void Skull::reactToTag(GameObject& other, const ContactPoint2D& contact) {
+  for (const TagReaction& r : kTagReactions) {
+    if (!other.compareTag(r.tag)) continue;
+    if (r.liveOnly && !isAlive) continue;
+    r.react(*this, other, contact);
   }
 }
 
+void Skull::touchLaser() {
+  shake(kSmallShake, kSmallShakeTime);
+  killPlayer();
+}
+
+void Skull::touchGlass() {
+  shake(kSmallShake, kSmallShakeTime);
+  setAnimState(pose::JumpHigh);
+}
+
 void Skull::onTriggerEnter2D(Collider2D& other) {
-  if (other.gameObject().compareTag("OutOfMap")) touchOutOfMap();
+  if (other.gameObject().compareTag(tags::OutOfMap)) touchOutOfMap();
 }
 
 // Back to the anchor, waiting for the next launch; not a fresh start, so it
@@ -98,7 +118,7 @@ void Skull::createActionFx(Vec2 hitPos, const std::string& lastHitTag) {
   const Ref<GameObject>& fx = engine().random().range(0, 2) == 0 ? hitFxOne : hitFxTwo;
   if (fx) engine().instantiate(*fx, hitPos, 0);
   // The same kind of object twice in a row, or the ground, gives no hit-stop.
-  if (lastHitTag != lastHitObj && lastHitTag != "Ground") {
+  if (lastHitTag != lastHitObj && lastHitTag != tags::Ground) {
     startRoutine(actionPause());
     lastHitObj = lastHitTag;
   }
@@ -117,7 +137,7 @@ void Skull::touchSpikeBall(GameObject& ball) {
   if (abilitiesCheck && abilitiesCheck->spikeBreak && gc && !gc->hasBrokenSpikeBall) {
     beginBreaking(ball);
     if (auto* c = ball.getComponent<CircleCollider2D>()) c->setEnabled(false);
-    showBreakEffect(ball, "destroySpikeBall");
+    showBreakEffect(ball, &BreakEffectSpawner::destroySpikeBall);
     restoreCachedVelocity();
     if (SoundManager* s = soundManager.get()) s->breakSpikeBall();
     gc->hasBrokenSpikeBall = true;
@@ -155,7 +175,7 @@ void Skull::touchGround(Vec2 point, Vec2 normal) {
     }
   }
   if (landingDust) engine().instantiate(*landingDust, point, normal.x);
-  setAnimState("STAND");
+  setAnimState(pose::Stand);
 }
 
 void Skull::touchStone(GameObject& stone) {
@@ -163,7 +183,7 @@ void Skull::touchStone(GameObject& stone) {
   if (abilitiesCheck && abilitiesCheck->stoneBreak && gc && !gc->hasBrokenStone) {
     beginBreaking(stone);
     if (auto* c = stone.getComponent<BoxCollider2D>()) c->setEnabled(false);
-    showBreakEffect(stone, "destroyStone");
+    showBreakEffect(stone, &BreakEffectSpawner::destroyStone);
     restoreCachedVelocity();
     if (SoundManager* s = soundManager.get()) s->samStoneBreak();
     gc->hasBrokenStone = true;
@@ -176,7 +196,7 @@ void Skull::touchBoulder(GameObject& boulder) {
   if (!abilitiesCheck || !abilitiesCheck->stoneBreak || !gc || gc->hasBrokenBoulder) return;
   beginBreaking(boulder);
   if (auto* c = boulder.getComponent<CircleCollider2D>()) c->setEnabled(false);
-  showBreakEffect(boulder, "destroyStone");
+  showBreakEffect(boulder, &BreakEffectSpawner::destroyStone);
   restoreCachedVelocity();
   if (SoundManager* s = soundManager.get()) s->samStoneBreak();
   gc->hasBrokenBoulder = true;
@@ -194,7 +214,7 @@ void Skull::touchSpinner(GameObject& spinner, bool wooden) {
     for (BoxCollider2D* c : spinner.getComponentsInChildren<BoxCollider2D>(true)) c->setEnabled(false);
   } else {
     if (auto* c = spinner.getComponent<BoxCollider2D>()) c->setEnabled(false);
-    showBreakEffect(spinner, "destroyStone");
+    showBreakEffect(spinner, &BreakEffectSpawner::destroyStone);
   }
   restoreCachedVelocity();
   if (SoundManager* s = soundManager.get()) s->samStoneBreak();
@@ -209,11 +229,8 @@ void Skull::beginBreaking(GameObject& other) {
 
 // The broken piece's material component shows its break at the piece's
 // position; pieces without one break without an effect.
-void Skull::showBreakEffect(GameObject& other, const char* operation) {
-  Component* vfx = other.findComponent("hitVfx");
-  if (!vfx) return;
-  const Vec2 at = other.transform().position();
-  vfx->invokeOperation(operation, {static_cast<double>(at.x), static_cast<double>(at.y)});
+void Skull::showBreakEffect(GameObject& other, void (BreakEffectSpawner::*effect)(Vec2)) {
+  if (BreakEffectSpawner* vfx = other.getComponent<BreakEffectSpawner>()) (vfx->*effect)(other.transform().position());
 }
 
 void Skull::restoreCachedVelocity() {
@@ -269,7 +286,7 @@ void Skull::jumpFromMovingPlatform(bool jumpRight) {
     rigid2D->addImpulse({5 * sign(jumpRight), 5});
   }
   isInteracting = false;
-  setAnimState("JUMPHIGH");
+  setAnimState(pose::JumpHigh);
   if (SoundManager* s = soundManager.get()) s->jumpHigh();
 }
 
@@ -280,7 +297,7 @@ void Skull::jumpFromMovingPlatformUp(float velX) {
     rigid2D->addImpulse({velX, 8});
   }
   isInteracting = false;
-  setAnimState("JUMPHIGH");
+  setAnimState(pose::JumpHigh);
   if (SoundManager* s = soundManager.get()) s->jumpHigh();
 }
 
@@ -289,7 +306,7 @@ void Skull::jumpFromPlanet(Vec2 barrelPosition, float barrelPower) {
   if (rigid2D) rigid2D->addImpulse(away * barrelPower);
   isInteracting = false;
   if (Animator* anim = ourSpriteAnim.get()) anim->setEnabled(true);
-  setAnimState("JUMPHIGH");
+  setAnimState(pose::JumpHigh);
   transform().setRotation(0);
 }
 
@@ -298,7 +315,7 @@ void Skull::shootFromBarrel(Vec2 barrelPosition, int barrelPower) {
   if (rigid2D) rigid2D->addImpulse(away * static_cast<float>(barrelPower));
   isInteracting = false;
   if (Animator* anim = ourSpriteAnim.get()) anim->setEnabled(true);
-  setAnimState("FLIP");
+  setAnimState(pose::Flip);
 }
 
 void Skull::swimInWater(bool jumpRight, bool isSwimming) {
@@ -308,7 +325,7 @@ void Skull::swimInWater(bool jumpRight, bool isSwimming) {
   resetAllArrows();
   if (!isSwimming) isInteracting = false;
   transform().setRotation(0);
-  fireAnimatorTrigger("SWIM2");
+  fireAnimatorTrigger(pose::SwimStrokeTrigger);
 }
 
 void Skull::exitFromWater(bool jumpRight, bool isSwimming) { leaveHolder({4 * sign(jumpRight), 5}, isSwimming); }
@@ -325,10 +342,10 @@ void Skull::leaveHolder(Vec2 impulse, bool isSwimming) {
   if (!isSwimming) isInteracting = false;
   transform().setRotation(0);
   if (isSwimming) {
-    fireAnimatorTrigger("SWIM2");
+    fireAnimatorTrigger(pose::SwimStrokeTrigger);
     return;
   }
-  setAnimState("JUMPHIGH");
+  setAnimState(pose::JumpHigh);
   if (SoundManager* s = soundManager.get()) s->jumpHigh();
   if (circleCol2D) circleCol2D->setIsTrigger(false);
 }
@@ -339,7 +356,7 @@ void Skull::throughFromFence(bool jumpRight) {
   if (rigid2D) rigid2D->addImpulse({3 * sign(jumpRight), 3});
   resetAllArrows();
   isInteracting = false;
-  setAnimState("JUMPHIGH");
+  setAnimState(pose::JumpHigh);
   if (SoundManager* s = soundManager.get()) s->jumpHigh();
 }
 

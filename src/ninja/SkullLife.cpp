@@ -8,8 +8,8 @@
 #include "level/LevelTypes.h"
 #include "level/Map.h"
 #include "ninja/GiveNinjaCostume.h"
+#include "ninja/NinjaPose.h"
 #include "ninja/Skull.h"
-#include "objects/ShootStation.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Colliders.h"
@@ -38,14 +38,14 @@ void Skull::killPlayer() {
   isAlive = false;
   if (SoundManager* s = soundManager.get()) s->hurt();
   ninjaSfxCooldownTimer = 1;  // no action sound for the state change below
-  setAnimState("HURT");
+  setAnimState(pose::Hurt);
   startRoutine(spawnAfterOneSec());
   showClock(false);
 }
 
 Routine Skull::spawnAfterOneSec() {
   ending_ = true;
-  if (animState != "HURT") setAnimState("DISAPPEAR");
+  if (animState != pose::Hurt) setAnimState(pose::Disappear);
   co_await wait(kDisappearStep);
   if (disappearPuff) engine().instantiate(*disappearPuff, transform().position(), 0);
   if (SoundManager* s = soundManager.get()) s->poofCloudDisappear();
@@ -115,7 +115,7 @@ void Skull::tryPrayer(int bestDraw) {
   if (SoundManager* s = soundManager.get()) s->prayerHeavenly();
 }
 
-void Skull::enableShootStation(ShootStation* newStation) {
+void Skull::enableShootStation(LaunchStation* newStation) {
   gameJustStart = true;
   ourCurrentStation = newStation;
   ResetPosition();

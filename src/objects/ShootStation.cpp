@@ -1,5 +1,6 @@
 #include "objects/ShootStation.h"
 
+#include "level/Tags.h"
 #include "ninja/Skull.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -12,7 +13,7 @@ namespace tarvolo {
 namespace {
 bool isAnchoredNinja(const Skull& ninja) {
   const Rigidbody2D* body = ninja.rigid2D.get();
-  return ninja.gameObject().compareTag("Skull") && ninja.isAlive && body && body->isKinematic();
+  return ninja.gameObject().compareTag(tags::Skull) && ninja.isAlive && body && body->isKinematic();
 }
 }  // namespace
 
@@ -47,6 +48,8 @@ void ShootStation::adopt(Skull& ninja) {
   playerObj = &ninja.gameObject();
   ninja.ourCurrentStation = this;
 }
+
+Vec2 ShootStation::framedPosition() const { return transform().position(); }
 
 void ShootStation::reflect(TypeBuilder<ShootStation>& t) {
   t.field("centerOfShootStation", &ShootStation::centerOfShootStation)

@@ -8,14 +8,14 @@
 // there when the station starts or arrives later. Catching a flying ninja,
 // re-anchoring it, the score popup, the highlight, the reactivation delay
 // and the power switch follow with the full launch station.
-#include "platform/Component.h"
+#include "ninja/LaunchStation.h"
 
 namespace tarvolo {
 
 class Collider2D;
 class Skull;
 
-class ShootStation : public Component {
+class ShootStation : public LaunchStation {
  public:
   Ref<Skull> playerScript;
   Ref<GameObject> playerObj;
@@ -26,6 +26,9 @@ class ShootStation : public Component {
   void start() override;
   void onTriggerEnter2D(Collider2D& other) override;
   void onTriggerStay2D(Collider2D& other) override;
+
+  Vec2 framedPosition() const override;
+  void markShotFrom() override { hasShot = true; }
 
   static void reflect(TypeBuilder<ShootStation>& t);
 

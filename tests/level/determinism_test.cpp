@@ -41,7 +41,7 @@ RunResult playLevelOne() {
   EXPECT_TRUE(engine->scenes().loadSceneNow("Main"));
   engine->runFrames(60 * 8);  // the mission card and the pan
   GameController* gc = GameController::Instance(*engine);
-  Skull* ninja = gc ? gc->ourCurrentPlayerObj.get() : nullptr;
+  Skull* ninja = gc ? dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get()) : nullptr;
   EXPECT_NE(ninja, nullptr);
   if (!ninja) return {};
   const Vec2 anchor = ninja->center;

@@ -1,7 +1,7 @@
 // The outcome of a level: the victory sequence (once), the stars under the
-// right key, the best results, the achievements and experience reached by
-// operation name, the defeat's heart and pages, the star reveal and the run
-// summary.
+// right key, the best results, the achievements and experience reached
+// through their interfaces, the defeat's heart and pages, the star reveal
+// and the run summary.
 #include <gtest/gtest.h>
 
 #include "app/RunSummary.h"
@@ -9,6 +9,8 @@
 #include "level/LevelResultKit.h"
 #include "ninja/Skull.h"
 #include "platform/scene/Registry.h"
+#include "progress/AchievementCounter.h"
+#include "progress/ExperienceHolder.h"
 
 namespace tarvolo {
 namespace {
@@ -18,39 +20,33 @@ using testkit::LevelResultWorld;
 using keys::StarFamily;
 
 // Stand-ins for the achievement controller and the experience holder: they
-// answer to the same operation names and record what they were asked.
-class RecordingAchievements : public Component {
+// implement the interfaces the controller looks for and record what they
+// were asked.
+class RecordingAchievements : public Component, public AchievementCounter {
  public:
   std::vector<std::pair<int, int>> added;  // (type, value)
   int adChecks = 0;
-  void addValuesAndCheckAchievements(int type, int value) { added.emplace_back(type, value); }
-  void checkAdAchievement() { ++adChecks; }
-  static void reflect(TypeBuilder<RecordingAchievements>& t) {
-    t.op("addValuesAndCheckAchievements", &RecordingAchievements::addValuesAndCheckAchievements)
-        .op("checkAdAchievement", &RecordingAchievements::checkAdAchievement);
+  void addValuesAndCheckAchievements(AchievementType type, int value) override {
+    added.emplace_back(static_cast<int>(type), value);
   }
+  void checkAdAchievement() override { ++adChecks; }
 };
 TARVOLO_COMPONENT(RecordingAchievements);
 
-class RecordingExpHolder : public Component {
+class RecordingExpHolder : public Component, public ExperienceHolder {
  public:
   Ref<GameObject> plusOneXPText;
   int skillPoints = 0;
   int rankCalls = 0;
   int sliderCalls = 0;
   int starsWhenRanked = -1;  // the level's stars as calculateRank saw them
-  void calculateRank() {
+  void calculateRank() override {
     ++rankCalls;
     starsWhenRanked = prefs().getInt(GameController::GetLevelKey(prefs().getInt(keys::CurrentLvl, 1)));
   }
-  void updateNinjaSlider() { ++sliderCalls; }
-  int getNinjaSkillPoint() const { return skillPoints; }
-  static void reflect(TypeBuilder<RecordingExpHolder>& t) {
-    t.field("plusOneXPText", &RecordingExpHolder::plusOneXPText)
-        .op("calculateRank", &RecordingExpHolder::calculateRank)
-        .op("updateNinjaSlider", &RecordingExpHolder::updateNinjaSlider)
-        .op("getNinjaSkillPoint", &RecordingExpHolder::getNinjaSkillPoint);
-  }
+  void updateNinjaSlider() override { ++sliderCalls; }
+  int getNinjaSkillPoint() const override { return skillPoints; }
+  GameObject* plusOneXPLabel() const override { return plusOneXPText.get(); }
 };
 TARVOLO_COMPONENT(RecordingExpHolder);
 

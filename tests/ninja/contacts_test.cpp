@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "ContactKit.h"
+#include "level/ScreenShake.h"
 #include "level/UIManager.h"
+#include "ninja/BreakEffectSpawner.h"
 #include "ninja/GiveNinjaCostume.h"
+#include "ninja/NinjaContactReaction.h"
+#include "platform/Camera.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -15,6 +19,26 @@ namespace {
 
 using testkit::ContactFixture;
 using testkit::PieceOptions;
+
+// A level object the ninja knows nothing of: it records the ninja's contacts
+// and whether the ninja was still alive when it heard of each.
+class ContactRecorder : public Component, public NinjaContactReaction {
+ public:
+  std::vector<bool> aliveAtContact;
+  Vec2 lastPoint{};
+  void onNinjaContact(Skull& ninja, const ContactPoint2D& contact) override {
+    aliveAtContact.push_back(ninja.isAlive);
+    lastPoint = contact.point;
+  }
+};
+
+// A breakable piece's material: records the break effects asked of it.
+class BreakEffectRecorder : public Component, public BreakEffectSpawner {
+ public:
+  std::vector<std::pair<std::string, Vec2>> effects;
+  void destroyStone(Vec2 at) override { effects.emplace_back("stone", at); }
+  void destroySpikeBall(Vec2 at) override { effects.emplace_back("spikeBall", at); }
+};
 
 TEST_F(ContactFixture, GroundGivesAtMostOneHitEffectPerQuarterSecondAndNeverAHitStop) {
   GameObject* ground = piece("Ground", {{6, 0.5f}});
@@ -102,6 +126,7 @@ TEST_F(ContactFixture, SpikeBreakBreaksTheFirstSpikeBallOfTheLevelPlayOnly) {
 TEST_F(ContactFixture, BreakingKeepsMostOfTheSpeedOfAMomentBefore) {
   ninja->abilitiesCheck->stoneBreak = true;
   GameObject* stone = piece("Stone");
+  auto* material = stone->addComponent<BreakEffectRecorder>();
   landOn(*stone);
   // Sampled every 0.2 s, so the speed before the contact.
   const Vec2 cached = ninja->velocityCache;
@@ -110,6 +135,9 @@ TEST_F(ContactFixture, BreakingKeepsMostOfTheSpeedOfAMomentBefore) {
   EXPECT_TRUE(w.controller->hasBrokenStone);
   EXPECT_FALSE(stone->getComponent<BoxCollider2D>()->enabled());
   EXPECT_EQ(plays("samStoneBreak"), 1u);
+  ASSERT_EQ(material->effects.size(), 1u) << "the stone's material shows its break";
+  EXPECT_EQ(material->effects[0].first, "stone");
+  EXPECT_EQ(material->effects[0].second, stone->transform().position());
 }
 
 TEST_F(ContactFixture, BothSpinnerKindsShareOneBreak) {
@@ -144,6 +172,37 @@ TEST_F(ContactFixture, WithoutTheAbilityNothingBreaks) {
   EXPECT_TRUE(boulder->getComponent<CircleCollider2D>()->enabled());
   EXPECT_FALSE(w.controller->hasBrokenStone || w.controller->hasBrokenBoulder);
   EXPECT_TRUE(ninja->isAlive);
+}
+
+TEST_F(ContactFixture, ALevelObjectReactsThroughItsOwnComponentBeforeTheNinjasTagRules) {
+  GameObject* plain = piece("Untagged");
+  auto* onPlain = plain->addComponent<ContactRecorder>();
+  landOn(*plain);
+  ASSERT_EQ(onPlain->aliveAtContact, (std::vector<bool>{true}));
+  EXPECT_LT((onPlain->lastPoint - plain->transform().position()).length(), 1.5f) << "the contact point is on the piece";
+
+  // A laser kills the ninja by its tag; the object's own reaction ran first.
+  w.stepSeconds(0.3f);
+  GameObject* laser = piece("Lazer");
+  auto* onLaser = laser->addComponent<ContactRecorder>();
+  landOn(*laser);
+  EXPECT_EQ(onLaser->aliveAtContact, (std::vector<bool>{true}));
+  EXPECT_FALSE(ninja->isAlive);
+}
+
+TEST_F(ContactFixture, TheBouncePadShakesTheCameraAndABareBounceTagDoesNot) {
+  auto* shaker = w.camera->gameObject().addComponent<ScreenShake>();
+  GameObject* bare = piece("Bounce");
+  landOn(*bare);
+  EXPECT_EQ(shaker->ShakeTimer, 0.0f) << "the shake is the pad's reaction, not the tag's";
+
+  GameObject* prototype = w.engine->findTemplate("world1/BouncePad");
+  ASSERT_NE(prototype, nullptr);
+  GameObject* pad = w.engine->instantiate(*prototype, {bare->transform().position().x + 20, 60}, 0);
+  w.stepSeconds(0.3f);
+  landOn(*pad);
+  EXPECT_GT(shaker->ShakeTimer, 0.4f);
+  EXPECT_FLOAT_EQ(shaker->ShakeAmount, 0.05f);
 }
 
 TEST_F(ContactFixture, OutOfMapPutsTheNinjaBackOnItsAnchorAndSpendsOne) {

@@ -21,7 +21,7 @@ using testkit::ContactFixture;
 
 class LossFixture : public ContactFixture {
  protected:
-  Skull* current() const { return w.controller->ourCurrentPlayerObj.get(); }
+  Skull* current() const { return dynamic_cast<Skull*>(w.controller->ourCurrentPlayerObj.get()); }
   size_t count(const std::string& name) const { return effects(name).size(); }
 };
 

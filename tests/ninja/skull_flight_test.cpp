@@ -124,7 +124,7 @@ TEST_F(RestFixture, LyingStillForOneAndAHalfSecondsUsesTheNinjaUpAndBringsTheNex
   EXPECT_EQ(plays("poofCloudDisappear"), 1u);
   EXPECT_EQ(w.controller->getNinjasUsed(), 1);
 
-  Skull* next = w.controller->ourCurrentPlayerObj.get();
+  Skull* next = dynamic_cast<Skull*>(w.controller->ourCurrentPlayerObj.get());
   ASSERT_NE(next, nullptr);
   ASSERT_NE(next, ninja) << "a new ninja is in play";
   EXPECT_EQ(next->transform().parent(), &w.longBow->transform());

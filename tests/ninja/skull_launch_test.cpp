@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "NinjaFixture.h"
+#include "frontend/LevelTutorial.h"
 #include "objects/ShootStation.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,6 +14,13 @@ namespace tarvolo {
 namespace {
 
 using AimFixture = NinjaFixture;
+
+// Stands in for the in-level tutorial: counts the ends of its shooting step.
+class ShootStepRecorder : public Component, public LevelTutorial {
+ public:
+  int ends = 0;
+  void EndShootNinjaTutorial() override { ++ends; }
+};
 
 // Each case in a fresh world (one level play at a time: its controller and
 // sound manager are the singletons).
@@ -220,6 +228,25 @@ TEST(NinjaLaunch, AScriptedLaunchLandsInTheSamePlaceEveryRun) {
   const auto [from2, second] = run();
   EXPECT_GT((first - from).length(), 2.0f) << "the ninja really flew";
   EXPECT_EQ(first, second) << "same input, same world, same landing";
+}
+
+TEST_F(AimFixture, TheFirstLaunchOfANinjaEndsTheTutorialsShootingStep) {
+  auto* tutorial = w.engine->createObject("TutorialMngrInLv")->addComponent<ShootStepRecorder>();
+  ninja->killPlayer();  // the next ninja finds the tutorial as it wakes
+  Skull* first = ninja;
+  for (int i = 0; i < 300 && w.controller->ourCurrentPlayerObj.get() == first; ++i) w.step();
+  ninja = dynamic_cast<Skull*>(w.controller->ourCurrentPlayerObj.get());
+  ASSERT_TRUE(ninja && ninja != first);
+  w.step(3);
+  flick(anchor() + Vec2{-1.5f, -1});
+  ASSERT_TRUE(ninja->isBallThrown);
+  EXPECT_EQ(tutorial->ends, 1);
+
+  ninja->ResetPosition();  // back on the anchor: a second launch of the same ninja
+  w.step(3);
+  flick(anchor() + Vec2{-1.5f, -1});
+  EXPECT_TRUE(ninja->isBallThrown);
+  EXPECT_EQ(tutorial->ends, 1) << "only a ninja's first launch ends the step";
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "app/NamesToCome.h"
+
+namespace tarvolo {
+
+namespace {
+
+constexpr NameToCome kNamesToCome[] = {
+    {"MasterCoinHolder", "", "UIManager::coinTally, on \"CoinsHolder\" (implements CoinTally)"},
+    {"PipeBubble", "", "Skull::touchBubble, on a bubble"},
+    {"PipeBubble", "bubbleBreakParticles", "Skull::touchBubble: the bubble's break particles"},
+    {"NoChildRotate", "", "Skull::resetAllArrows, on the up arrow"},
+};
+
+}  // namespace
+
+std::span<const NameToCome> namesToCome() { return kNamesToCome; }
+
+}  // namespace tarvolo

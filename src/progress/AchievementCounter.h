@@ -1,0 +1,22 @@
+#pragma once
+// What the level controller reports to the achievement controller (the
+// component AchievementsControl on "AchievementManager", still to come). The
+// controller finds the component implementing it on that object and does
+// nothing while there is none.
+#include <cstdint>
+
+namespace tarvolo {
+
+// The counted values, in the achievement controller's order.
+enum class AchievementType : std::int64_t { Orb = 0, Monster = 1, Distance = 2, Score = 3, Coins = 4, Rings = 5 };
+
+class AchievementCounter {
+ public:
+  virtual ~AchievementCounter() = default;
+  // Adds `value` to the type's count and unlocks what it reaches.
+  virtual void addValuesAndCheckAchievements(AchievementType type, int value) = 0;
+  // The achievement for adverts watched.
+  virtual void checkAdAchievement() = 0;
+};
+
+}  // namespace tarvolo
