@@ -93,8 +93,10 @@ int runGame(const GameOptions& options) {
   std::string scene = options.scene;
   if (options.level) {
     // As the level select does: remember the choice, then open the level play scene.
+    PreferenceBatch choice(engine.prefs());
     engine.prefs().setInt(keys::CurrentLvl, *options.level);
     engine.prefs().setInt(keys::CurrentWorld, options.world);
+    choice.commit();
     scene = "Main";
   }
   std::string error;

@@ -190,19 +190,32 @@ SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string path)
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   // Statements are finalized before the connection closes (member order).
-  if (hasUnsavedChanges()) {
-    log::error("Closing preference store {} with {} changes that could not be saved", path_,
-               unsaved_.size() + (clearedAll_ ? 1 : 0));
+  if (!batchStarts_.empty() && !batch_.empty()) {
+    log::error("Closing preference store {} inside a batch: its {} changes are dropped", path_, batch_.count());
   }
+  if (hasUnsavedChanges()) {
+    log::error("Closing preference store {} with {} changes that could not be saved", path_, unsaved_.count());
+  }
+}
+
+void SqlitePreferenceStore::Changes::add(const Changes& newer) {
+  if (newer.clearedAll) {
+    values.clear();
+    clearedAll = true;
+  }
+  for (const auto& [key, value] : newer.values) values[key] = value;
 }
 
 // --- Reads -----------------------------------------------------------------
 
-const SqlitePreferenceStore::UnsavedValue* SqlitePreferenceStore::findUnsaved(const std::string& key) const {
+const SqlitePreferenceStore::UnsavedValue* SqlitePreferenceStore::findChanged(const std::string& key) const {
   static const UnsavedValue kDeleted;
-  auto it = unsaved_.find(key);
-  if (it != unsaved_.end()) return &it->second;
-  return clearedAll_ ? &kDeleted : nullptr;
+  for (const Changes* changes : {&batch_, &unsaved_}) {
+    auto it = changes->values.find(key);
+    if (it != changes->values.end()) return &it->second;
+    if (changes->clearedAll) return &kDeleted;
+  }
+  return nullptr;
 }
 
 bool SqlitePreferenceStore::findRow(const std::string& key) const {
@@ -222,7 +235,7 @@ void SqlitePreferenceStore::warnUnreadable(const std::string& key, const char* w
 }
 
 std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t defaultValue) const {
-  if (const UnsavedValue* unsaved = findUnsaved(key)) {
+  if (const UnsavedValue* unsaved = findChanged(key)) {
     const std::int32_t* number = *unsaved ? std::get_if<std::int32_t>(&**unsaved) : nullptr;
     return number ? *number : defaultValue;
   }
@@ -247,7 +260,7 @@ std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t 
 }
 
 std::string SqlitePreferenceStore::getString(const std::string& key) const {
-  if (const UnsavedValue* unsaved = findUnsaved(key)) {
+  if (const UnsavedValue* unsaved = findChanged(key)) {
     const std::string* text = *unsaved ? std::get_if<std::string>(&**unsaved) : nullptr;
     return text ? *text : std::string();
   }
@@ -307,8 +320,8 @@ bool SqlitePreferenceStore::execFixed(const char* sql) {
 bool SqlitePreferenceStore::saveUnsaved() {
   // One transaction, so the file holds either all of them or none.
   bool ok = execFixed("BEGIN IMMEDIATE");
-  if (ok && clearedAll_) ok = writeDeleteAll();
-  for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) {
+  if (ok && unsaved_.clearedAll) ok = writeDeleteAll();
+  for (auto it = unsaved_.values.begin(); ok && it != unsaved_.values.end(); ++it) {
     const auto& [key, value] = *it;
     if (!value) {
       ok = writeDelete(key);
@@ -320,8 +333,7 @@ bool SqlitePreferenceStore::saveUnsaved() {
   }
   if (ok) ok = execFixed("COMMIT");
   if (ok) {
-    unsaved_.clear();
-    clearedAll_ = false;
+    unsaved_ = {};
     return true;
   }
   if (!sqlite3_get_autocommit(db_.get())) {
@@ -332,20 +344,28 @@ bool SqlitePreferenceStore::saveUnsaved() {
   return false;
 }
 
+void SqlitePreferenceStore::reportSaveAttempt(bool saved, const std::string& what) {
+  if (saved) {
+    log::info("Saved the preference changes held in memory to {}", path_);
+  } else {
+    log::error("Cannot save {} to {}: {}; {} changes are kept in memory and saved with the next change", what,
+               path_, lastError_, unsaved_.count());
+  }
+}
+
 template <typename Write, typename Record>
 void SqlitePreferenceStore::change(const std::string& what, Write write, Record record) {
+  if (!batchStarts_.empty()) {
+    record(batch_);
+    return;
+  }
   if (hasUnsavedChanges()) {
-    record();
-    if (saveUnsaved()) {
-      log::info("Saved the preference changes held in memory to {}", path_);
-    } else {
-      log::error("Still cannot save preferences to {}: {}; {} changes are kept for this run only", path_,
-                 lastError_, unsaved_.size() + (clearedAll_ ? 1 : 0));
-    }
+    record(unsaved_);
+    reportSaveAttempt(saveUnsaved(), what);
     return;
   }
   if (write()) return;
-  record();
+  record(unsaved_);
   log::error("Cannot save {} to {}: {}; it is kept in memory and saved with the next change", what, path_,
              lastError_);
 }
@@ -353,28 +373,52 @@ void SqlitePreferenceStore::change(const std::string& what, Write write, Record 
 void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
   change(
       fmt::format("preference \"{}\"", key), [&] { return writeInt(key, value); },
-      [&] { unsaved_[key] = value; });
+      [&](Changes& changes) { changes.values[key] = value; });
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
   change(
       fmt::format("preference \"{}\"", key), [&] { return writeString(key, value); },
-      [&] { unsaved_[key] = value; });
+      [&](Changes& changes) { changes.values[key] = value; });
 }
 
 void SqlitePreferenceStore::deleteKey(const std::string& key) {
   change(
       fmt::format("the deletion of preference \"{}\"", key), [&] { return writeDelete(key); },
-      [&] { unsaved_[key] = std::nullopt; });
+      [&](Changes& changes) { changes.values[key] = std::nullopt; });
 }
 
 void SqlitePreferenceStore::deleteAll() {
   change(
       "the deletion of all preferences", [&] { return writeDeleteAll(); },
-      [&] {
-        unsaved_.clear();
-        clearedAll_ = true;
-      });
+      [&](Changes& changes) { changes = Changes{.values = {}, .clearedAll = true}; });
+}
+
+// --- Batches ---------------------------------------------------------------
+// A batch's changes stay in memory until the outermost commit, then go to the
+// file in the one transaction that also saves any earlier unsaved changes. So
+// no write lock is held while game code runs, and a failed save keeps the
+// batch whole among the unsaved changes.
+
+void SqlitePreferenceStore::beginBatch() { batchStarts_.push_back(batch_); }
+
+void SqlitePreferenceStore::commitBatch() {
+  if (batchStarts_.empty()) return;
+  batchStarts_.pop_back();
+  if (!batchStarts_.empty() || batch_.empty()) return;
+  const size_t count = batch_.count();
+  const bool hadUnsaved = hasUnsavedChanges();
+  unsaved_.add(batch_);
+  batch_ = {};
+  const bool saved = saveUnsaved();
+  if (saved && !hadUnsaved) return;
+  reportSaveAttempt(saved, fmt::format("a batch of {} preference changes", count));
+}
+
+void SqlitePreferenceStore::rollbackBatch() {
+  if (batchStarts_.empty()) return;
+  batch_ = std::move(batchStarts_.back());
+  batchStarts_.pop_back();
 }
 
 }  // namespace tarvolo
