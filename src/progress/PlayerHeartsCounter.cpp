@@ -99,7 +99,7 @@ void PlayerHeartsCounter::updateHeartsUI() {
   }
 }
 
-std::optional<DateTime> PlayerHeartsCounter::readSavedTime() {
+std::optional<DateTime> PlayerHeartsCounter::readSavedTime(const DateTime& now) {
   const std::string text = prefs().getString(keys::SavedHeartTime);
   if (text.empty()) return std::nullopt;
   DateTimeParse parsed = engine().services().clock().parsePackedText(text);
@@ -108,26 +108,38 @@ std::optional<DateTime> PlayerHeartsCounter::readSavedTime() {
               parsed.error);
     return std::nullopt;
   }
+  // A clock set back a little only delays the refill. A start more than one
+  // period ahead (a clock set back far, an edited store) would hold the
+  // refill until that time comes: the period starts now instead.
+  const Duration ahead = *parsed.value - now;
+  if (ahead > Duration::minutes(hearts::kRefillPeriodMinutes)) {
+    log::warn("PlayerHeartsCounter: \"{}\" lies {:.0f} minutes ahead of the clock, more than a refill period; "
+              "the period starts now",
+              keys::SavedHeartTime, ahead.totalMinutes());
+    storeSavedTime(now);
+    return now;
+  }
   lastSavedTime = parsed.value;
   return parsed.value;
 }
 
 double PlayerHeartsCounter::checkTimeDifference() {
-  const std::optional<DateTime> saved = readSavedTime();
   now = engine().services().clock().now();
+  const std::optional<DateTime> saved = readSavedTime(*now);
   if (!saved) return hearts::kRefillPeriodMinutes;
   return (*now - *saved).totalMinutes();
 }
 
 std::string PlayerHeartsCounter::getTimeDifference() {
-  const std::optional<DateTime> saved = readSavedTime();
   now = engine().services().clock().now();
+  const std::optional<DateTime> saved = readSavedTime(*now);
   if (!saved) return "no saved time yet";
   return hearts::refillCountdown(*now - *saved);
 }
 
-void PlayerHeartsCounter::setNewSavedTime() {
-  const DateTime t = engine().services().clock().now();
+void PlayerHeartsCounter::setNewSavedTime() { storeSavedTime(engine().services().clock().now()); }
+
+void PlayerHeartsCounter::storeSavedTime(const DateTime& t) {
   prefs().setString(keys::SavedHeartTime, t.toPackedText());
   lastSavedTime = t;
 }
