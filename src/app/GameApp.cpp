@@ -62,6 +62,11 @@ int runGame(const GameOptions& options) {
   }
 
   const std::string prefsPath = options.prefsPath.empty() ? defaultPreferencePath() : options.prefsPath;
+  // Checked before the log file, which goes next to the store by default.
+  if (auto problem = preferencePathProblem(prefsPath)) {
+    std::cerr << "tarvolo: " << *problem << "\n";
+    return 2;
+  }
   std::string logFile = options.logFile;
   if (logFile.empty()) logFile = (std::filesystem::path(prefsPath).parent_path() / "tarvolo.log").string();
   log::openFile(logFile);
@@ -70,7 +75,14 @@ int runGame(const GameOptions& options) {
   EngineConfig config;
   config.assetRoot = options.assetRoot;
   config.seed = options.seed;
-  config.prefs = openPreferenceStore(prefsPath);
+  PreferenceOpening prefs = openPreferenceStoreForGame(prefsPath);
+  if (!prefs.store) {
+    // A second copy would wait out the lock on every save, on the main thread.
+    log::error("Not starting: {}", prefs.refusal);
+    std::cerr << "tarvolo: " << prefs.refusal << "\n";
+    return 5;
+  }
+  config.prefs = std::move(prefs.store);
   if (!options.headless) {
     // Headless runs keep the scripted services so they repeat exactly.
     DesktopServicesConfig desktop;

@@ -6,6 +6,7 @@
 // PreferenceBatch, so a crash leaves all of them or none.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -70,6 +71,21 @@ std::unique_ptr<PreferenceStore> makeMemoryPreferenceStore();
 // and a fresh store is started. Falls back to memory (logged) when even a
 // fresh file cannot be created.
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path);
+
+// What the game starts on. Unlike openPreferenceStore it refuses, rather than
+// playing from memory, a path that is not a regular file (a device such as
+// /dev/null, a folder) and a store another running copy of the game has open:
+// `store` is then null and `refusal` says why, for the player.
+struct PreferenceOpening {
+  std::unique_ptr<PreferenceStore> store;
+  std::string refusal;
+};
+PreferenceOpening openPreferenceStoreForGame(const std::string& path);
+
+// Why `path` cannot be a preference file (it exists and is not a regular
+// file, after following links), or nothing. Checked before anything is
+// created next to it.
+std::optional<std::string> preferencePathProblem(const std::string& path);
 
 // The store's default place: $XDG_DATA_HOME/tarvolo/prefs.sqlite, or
 // ~/.local/share/tarvolo/prefs.sqlite (a relative XDG_DATA_HOME is ignored),

@@ -26,12 +26,16 @@ struct sqlite3_stmt;
 
 namespace tarvolo {
 
+struct PreferenceFileLock;  // an open descriptor of the file holding its flock()
+
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   enum class OpenStatus {
     Opened,
     NotAStore,  // not an SQLite database, damaged, or a foreign "prefs" table
     Failed,     // could not be opened or set up (permissions, locks, I/O)
+    NotAFile,   // the path names a device, a folder or other non-regular file
+    InUse,      // another running program has the store open
   };
   struct OpenResult {
     std::unique_ptr<SqlitePreferenceStore> store;  // set when Opened
@@ -45,6 +49,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Opens or creates the store at `path` and checks it (PRAGMA quick_check).
   // Moves nothing and logs nothing on failure: openPreferenceStore decides.
   // The parent folder must exist.
+  //
+  // The store holds an exclusive flock() on the file while it is open, so a
+  // second running copy of the game gets InUse at once instead of waiting
+  // out the busy timeout on each write; stores of one process share it.
+  // Journal: WAL; where the folder cannot take the WAL's side files, a
+  // rollback journal file (TRUNCATE, so an existing journal file is reused);
+  // where it takes no journal file either, a journal in memory (each save
+  // still synced, but a crash in the middle of one can damage the file). A
+  // WAL-mode file in such a folder, with no WAL beside it, is switched to
+  // rollback mode first. Each fallback is logged.
   static OpenResult open(const std::string& path,
                          std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
 
@@ -90,7 +104,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void add(const Changes& newer);
   };
 
-  SqlitePreferenceStore(Database db, std::string path);
+  SqlitePreferenceStore(std::shared_ptr<PreferenceFileLock> lock, Database db, std::string path);
+  static OpenResult openOnce(const std::string& path, std::chrono::milliseconds busyTimeout, bool mayLeaveWal);
 
   // Points `select_` at the key's row. False when the key has no row or the
   // read failed (logged). The caller resets `select_` (SelectGuard).
@@ -114,6 +129,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool saveUnsaved();
   void reportSaveAttempt(bool saved, const std::string& what);
 
+  // Closed after the connection: closing any descriptor of the file drops
+  // the process's POSIX locks on it, SQLite's included.
+  std::shared_ptr<PreferenceFileLock> lock_;
   Database db_;
   std::string path_;
   Statement select_, upsert_, delete_, deleteAll_;

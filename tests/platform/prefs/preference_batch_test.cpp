@@ -18,7 +18,7 @@ namespace tarvolo {
 namespace {
 
 // The value of `key` as another program reading the file sees it.
-std::optional<long long> valueOnDisk(const std::string& path, const std::string& key) {
+std::optional<long long> fileValue(const std::string& path, const std::string& key) {
   sqlite3* db = nullptr;
   std::optional<long long> value;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -55,8 +55,8 @@ TEST_P(PreferenceBatchTest, CommittedChangesLandTogetherAndReadsInsideSeeThem) {
     EXPECT_EQ(store->getString("Time"), "42");
     if (onDisk()) {
       // Nothing of the batch is in the file before it commits.
-      EXPECT_EQ(valueOnDisk(dir.file("prefs.sqlite"), "Stars"), 1);
-      EXPECT_EQ(valueOnDisk(dir.file("prefs.sqlite"), "Best"), 100);
+      EXPECT_EQ(fileValue(dir.file("prefs.sqlite"), "Stars"), 1);
+      EXPECT_EQ(fileValue(dir.file("prefs.sqlite"), "Best"), 100);
     }
     batch.commit();
   }
@@ -113,7 +113,7 @@ TEST_P(PreferenceBatchTest, NestedBatchesJoinTheOutermost) {
     EXPECT_EQ(store->getInt("A"), 2);
     EXPECT_EQ(store->getInt("C", -1), -1);
     if (onDisk()) {
-      EXPECT_EQ(valueOnDisk(dir.file("prefs.sqlite"), "B"), std::nullopt) << "an inner commit writes nothing yet";
+      EXPECT_EQ(fileValue(dir.file("prefs.sqlite"), "B"), std::nullopt) << "an inner commit writes nothing yet";
     }
     outer.commit();
   }
@@ -160,16 +160,16 @@ TEST(PreferenceBatchFile, FailedCommitIsKeptWholeAndSavedLater) {
   EXPECT_TRUE(log.contains("a batch of 2 preference changes"));
   EXPECT_TRUE(store.hasUnsavedChanges());
   EXPECT_EQ(store.getInt("Stars"), 3);
-  EXPECT_EQ(valueOnDisk(path, "Stars"), 1);
-  EXPECT_EQ(valueOnDisk(path, "Best"), std::nullopt);
+  EXPECT_EQ(fileValue(path, "Stars"), 1);
+  EXPECT_EQ(fileValue(path, "Best"), std::nullopt);
   sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(locker);
 
   store.setInt("Coins", 5);
   EXPECT_FALSE(store.hasUnsavedChanges());
-  EXPECT_EQ(valueOnDisk(path, "Stars"), 3);
-  EXPECT_EQ(valueOnDisk(path, "Best"), 450);
-  EXPECT_EQ(valueOnDisk(path, "Coins"), 5);
+  EXPECT_EQ(fileValue(path, "Stars"), 3);
+  EXPECT_EQ(fileValue(path, "Best"), 450);
+  EXPECT_EQ(fileValue(path, "Coins"), 5);
 }
 
 }  // namespace
