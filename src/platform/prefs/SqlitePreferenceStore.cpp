@@ -201,6 +201,7 @@ LockResult lockStoreFile(const std::string& fileName) {
     log::warn("Preference store {} cannot be locked ({}); a second copy of the game would not be noticed",
               fileName, systemError(errno));
   }
+  std::erase_if(registry.held, [](const auto& entry) { return entry.second.expired(); });
   registry.held[{st.st_dev, st.st_ino}] = lock;
   result.lock = std::move(lock);
   return result;
