@@ -63,6 +63,11 @@ int runGame(const GameOptions& options) {
   }
 
   const std::string prefsPath = options.prefsPath.empty() ? defaultPreferencePath() : options.prefsPath;
+  // Checked before the log file, which goes next to the store by default.
+  if (auto problem = preferencePathProblem(prefsPath)) {
+    std::cerr << "tarvolo: " << *problem << "\n";
+    return 2;
+  }
   std::string logFile = options.logFile;
   if (logFile.empty()) logFile = (std::filesystem::path(prefsPath).parent_path() / "tarvolo.log").string();
   log::openFile(logFile);
@@ -71,7 +76,14 @@ int runGame(const GameOptions& options) {
   EngineConfig config;
   config.assetRoot = options.assetRoot;
   config.seed = options.seed;
-  config.prefs = openPreferenceStore(prefsPath);
+  PreferenceOpening prefs = openPreferenceStoreForGame(prefsPath);
+  if (!prefs.store) {
+    // A second copy would wait out the lock on every save, on the main thread.
+    log::error("Not starting: {}", prefs.refusal);
+    std::cerr << "tarvolo: " << prefs.refusal << "\n";
+    return 5;
+  }
+  config.prefs = std::move(prefs.store);
   if (!options.headless) {
     // Headless runs keep the scripted services so they repeat exactly.
     DesktopServicesConfig desktop;
@@ -101,8 +113,10 @@ int runGame(const GameOptions& options) {
   std::string scene = options.scene;
   if (options.level) {
     // As the level select does: remember the choice, then open the level play scene.
+    PreferenceBatch choice(engine.prefs());
     engine.prefs().setInt(keys::CurrentLvl, *options.level);
     engine.prefs().setInt(keys::CurrentWorld, options.world);
+    choice.commit();
     scene = "Main";
   }
   std::string error;

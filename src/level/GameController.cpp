@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -241,8 +242,12 @@ void GameController::UpdateEnemyAmount() {
   gameOver_ = true;
   log::info("Level {} won with {} ninjas used", currentLevel(), ninjasUsed);
   startRoutine(restoreTimeScale());
-  prefs().setInt(keys::RateMyGameTimer, prefs().getInt(keys::RateMyGameTimer) + 1);
-  prefs().setInt(keys::VisitShopTimer, prefs().getInt(keys::VisitShopTimer) + 1);
+  {
+    PreferenceBatch counters(prefs());
+    prefs().setInt(keys::RateMyGameTimer, prefs().getInt(keys::RateMyGameTimer) + 1);
+    prefs().setInt(keys::VisitShopTimer, prefs().getInt(keys::VisitShopTimer) + 1);
+    counters.commit();
+  }
   if (UIManager* screens = ui()) {
     screens->setStars(ninjasUsed);
     screens->setNinjasUsedStat(ninjasUsed);

@@ -139,6 +139,8 @@ class GameController : public Singleton<GameController> {
   bool victoryShown() const { return victoryStarted_; }
   void showVictoryMenu();
   void showDefeatMenu();
+  // Best results, achievements, shield and stars of a victory, stored together.
+  void recordVictory();
   void detectHighScores();
   void checkAchievements();
   static std::string GetLevelKey(int number);

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Services.h"
 #include "progress/AchievementCounter.h"
@@ -95,7 +96,7 @@ Routine GameController::WaitBeforeDisplayVictory() {
     finalComboScore();
   }
   if (screens) screens->setCoinsCollected();
-  detectHighScores();
+  recordVictory();
   startRoutine(waitAndPlayVictoryPhrase());
   if (screens) setActive(screens->pauseBtn, false);
   showVictoryMenu();
@@ -114,8 +115,12 @@ void GameController::showVictoryMenu() {
   }
 }
 
-Routine GameController::waitAndPlayVictoryPhrase() {
-  checkAchievements();
+// The victory's records are one store transaction: a crash leaves all of
+// them (best results, achievements, shield, stars) or none.
+void GameController::recordVictory() {
+  PreferenceBatch batch(prefs());
+  detectHighScores();
+  checkAchievements();  // before the stars: a replay is told by the stored stars
   LevelNinja* ninja = ourCurrentPlayerObj.get();
   if (NinjaWardrobe* abilities = ninja ? ninja->wardrobe() : nullptr; abilities && abilities->wearsShieldBonus()) {
     prefs().setInt(keys::ShieldOn, 1);  // the next level's first ninja wears a shield
@@ -127,7 +132,11 @@ Routine GameController::waitAndPlayVictoryPhrase() {
   // The latest result replaces any earlier one, a better one too.
   if (world < 900 || world == keys::kCyberWorld || world == keys::kAlienWorld) saveLevelStarsInPlay(lv, stars);
   else log::warn("GameController: world {} has no star record; the {} stars of level {} are not stored", world, stars, lv);
+  batch.commit();
+}
 
+Routine GameController::waitAndPlayVictoryPhrase() {
+  const int stars = UIManager::getStars(ninjasUsed);
   // The experience counts the saved stars, so it is recomputed after them.
   if (ExperienceHolder* exp = expHolder()) {
     exp->calculateRank();

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Services.h"
 #include "platform/text/Text.h"
@@ -18,8 +19,10 @@ namespace tarvolo {
 
 void PlayerHeartsCounter::start() {
   if (prefs().getInt(keys::FirstTimePlay) == 0) {
+    PreferenceBatch gift(prefs());  // the gift and its "given" mark land together
     prefs().setInt(keys::PlayerLives, wallet::kHeartCap);
     prefs().setInt(keys::FirstTimePlay, 1);
+    gift.commit();
   }
   updateHeartsUI();  // reads the hearts first
   started_ = true;
@@ -53,6 +56,7 @@ void PlayerHeartsCounter::addPlayersHearts(int heartsToAdd) {
 }
 
 void PlayerHeartsCounter::subPlayersHearts() {
+  PreferenceBatch batch(prefs());  // hearts and the period start change together
   int current = getHeartsRemaining();
   if (current > 2) {
     // Losing a heart from a full set starts the refill period afresh.
@@ -62,6 +66,7 @@ void PlayerHeartsCounter::subPlayersHearts() {
   }
   if (current <= 0) log::warn("PlayerHeartsCounter: no heart left to lose; hearts stay at 0");
   storeHearts(static_cast<std::int64_t>(current) - 1);
+  batch.commit();
   updateHeartsUI();
 }
 
@@ -94,7 +99,7 @@ void PlayerHeartsCounter::updateHeartsUI() {
   }
 }
 
-std::optional<DateTime> PlayerHeartsCounter::readSavedTime() {
+std::optional<DateTime> PlayerHeartsCounter::readSavedTime(const DateTime& now) {
   const std::string text = prefs().getString(keys::SavedHeartTime);
   if (text.empty()) return std::nullopt;
   DateTimeParse parsed = engine().services().clock().parsePackedText(text);
@@ -103,26 +108,38 @@ std::optional<DateTime> PlayerHeartsCounter::readSavedTime() {
               parsed.error);
     return std::nullopt;
   }
+  // A clock set back a little only delays the refill. A start more than one
+  // period ahead (a clock set back far, an edited store) would hold the
+  // refill until that time comes: the period starts now instead.
+  const Duration ahead = *parsed.value - now;
+  if (ahead > Duration::minutes(hearts::kRefillPeriodMinutes)) {
+    log::warn("PlayerHeartsCounter: \"{}\" lies {:.0f} minutes ahead of the clock, more than a refill period; "
+              "the period starts now",
+              keys::SavedHeartTime, ahead.totalMinutes());
+    storeSavedTime(now);
+    return now;
+  }
   lastSavedTime = parsed.value;
   return parsed.value;
 }
 
 double PlayerHeartsCounter::checkTimeDifference() {
-  const std::optional<DateTime> saved = readSavedTime();
   now = engine().services().clock().now();
+  const std::optional<DateTime> saved = readSavedTime(*now);
   if (!saved) return hearts::kRefillPeriodMinutes;
   return (*now - *saved).totalMinutes();
 }
 
 std::string PlayerHeartsCounter::getTimeDifference() {
-  const std::optional<DateTime> saved = readSavedTime();
   now = engine().services().clock().now();
+  const std::optional<DateTime> saved = readSavedTime(*now);
   if (!saved) return "no saved time yet";
   return hearts::refillCountdown(*now - *saved);
 }
 
-void PlayerHeartsCounter::setNewSavedTime() {
-  const DateTime t = engine().services().clock().now();
+void PlayerHeartsCounter::setNewSavedTime() { storeSavedTime(engine().services().clock().now()); }
+
+void PlayerHeartsCounter::storeSavedTime(const DateTime& t) {
   prefs().setString(keys::SavedHeartTime, t.toPackedText());
   lastSavedTime = t;
 }
@@ -135,6 +152,7 @@ Routine PlayerHeartsCounter::timeCheck() {
 }
 
 void PlayerHeartsCounter::refillCheck() {
+  PreferenceBatch batch(prefs());  // the hearts given and the new period start land together
   const double minutes = checkTimeDifference() + debugMins;
   if (minutes >= hearts::kRefillPeriodMinutes) {
     // Whole periods give a heart each; the rest of the last one is dropped
@@ -148,6 +166,7 @@ void PlayerHeartsCounter::refillCheck() {
     debugMins = 0;
     setNewSavedTime();
   }
+  batch.commit();
   // Also follows changes other counters made to the store.
   updateHeartsUI();
   showRefillState();

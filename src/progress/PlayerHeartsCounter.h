@@ -55,7 +55,9 @@ class PlayerHeartsCounter : public Component {
   // The refill routine: one check per second of game time, for ever.
   Routine timeCheck();
   // Minutes since the running period began; 30 when none is stored (or the
-  // stored text does not parse, logged), so the next check starts one.
+  // stored text does not parse, logged), so the next check starts one. A
+  // start stored more than a period in the future restarts the period now
+  // (logged).
   double checkTimeDifference();
   // The countdown "MM:SS", or "no saved time yet".
   std::string getTimeDifference();
@@ -74,8 +76,10 @@ class PlayerHeartsCounter : public Component {
 
  private:
   void storeHearts(std::int64_t value);
-  // The stored period start; nothing when none is stored or it does not parse.
-  std::optional<DateTime> readSavedTime();
+  // The stored period start; nothing when none is stored or it does not
+  // parse. A start more than a period ahead of `now` is replaced by `now`.
+  std::optional<DateTime> readSavedTime(const DateTime& now);
+  void storeSavedTime(const DateTime& t);
   void showRefillState();
   void startRefill();
   RoutineHandle refill_;

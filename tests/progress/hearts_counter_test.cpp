@@ -3,6 +3,7 @@
 // images at odd stored values.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
@@ -113,6 +114,39 @@ TEST_F(WalletFixture, ClockSetBackOrFarAheadKeepsHeartsBetweenZeroAndThree) {
   nextCheck();
   EXPECT_EQ(storedHearts(), 3);
   EXPECT_EQ(label("Hearts/CountDown"), "");
+}
+
+// A start stored far in the future (an edited store, a clock set back by
+// years) must not hold the refill for ever: it becomes now, once and logged.
+// A start a little ahead is a clock set back by minutes and is kept.
+TEST_F(WalletFixture, PeriodStartFarInTheFutureStartsThePeriodNow) {
+  struct Case { const char* name; std::optional<double> minutesAhead; bool replaced; };
+  const Case cases[] = {
+      {"year 9999", std::nullopt, true},
+      {"31 minutes ahead", 31, true},
+      {"20 minutes ahead", 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine = testkit::makeHeadlessEngine();
+    clock().setRunning(false);
+    returningPlayer(1);
+    const DateTime start = clock().now();
+    const DateTime stored =
+        c.minutesAhead ? start.addMinutes(*c.minutesAhead) : *DateTime::fromFields(9999, 12, 31, 0, 0, 0, 0);
+    prefs().setString(keys::SavedHeartTime, stored.toPackedText());
+    log::LogCapture log;
+    openHud();
+    EXPECT_EQ(log.count("ahead of the clock"), c.replaced ? 1u : 0u);
+    EXPECT_EQ(storedHearts(), 1);
+    const DateTime expected = c.replaced ? start : stored;
+    EXPECT_EQ(prefs().getString(keys::SavedHeartTime), expected.toPackedText());
+
+    clock().advance(Duration::minutes(30));
+    nextCheck();
+    EXPECT_EQ(storedHearts(), c.replaced ? 2 : 1) << "a replaced start refills one period later";
+    EXPECT_EQ(log.count("ahead of the clock"), c.replaced ? 1u : 0u) << "reported once";
+  }
 }
 
 TEST(HeartRefill, StepsAreWholePeriodsCappedAtTheHeartCap) {

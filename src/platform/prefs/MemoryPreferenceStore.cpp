@@ -2,6 +2,7 @@
 // store could not be opened, so the session still behaves normally.
 #include <map>
 #include <variant>
+#include <vector>
 
 #include "platform/prefs/PreferenceStore.h"
 
@@ -32,8 +33,22 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void deleteKey(const std::string& key) override { values_.erase(key); }
   void deleteAll() override { values_.clear(); }
 
+ protected:
+  // Every batch level keeps the values as they were at its begin.
+  void beginBatch() override { batchStarts_.push_back(values_); }
+  void commitBatch() override {
+    if (!batchStarts_.empty()) batchStarts_.pop_back();
+  }
+  void rollbackBatch() override {
+    if (batchStarts_.empty()) return;
+    values_ = std::move(batchStarts_.back());
+    batchStarts_.pop_back();
+  }
+
  private:
-  std::map<std::string, std::variant<std::int32_t, std::string>> values_;
+  using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
+  Values values_;
+  std::vector<Values> batchStarts_;
 };
 
 }  // namespace

@@ -68,9 +68,10 @@ std::unique_ptr<PreferenceStore> memoryFallback(const std::string& path, const s
   return makeMemoryPreferenceStore();
 }
 
-}  // namespace
-
-std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path) {
+// Opens the store. With `statusOut`, reports how the file fared and returns
+// null, instead of a memory store, for a path the game refuses.
+std::unique_ptr<PreferenceStore> openStore(const std::string& path, SqlitePreferenceStore::OpenStatus* statusOut,
+                                           std::string* reasonOut) {
   using Status = SqlitePreferenceStore::OpenStatus;
   if (path.empty()) return memoryFallback(path, "no file name given");
 
@@ -99,8 +100,48 @@ std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path) {
         path, opened.reason, *aside);
     opened = SqlitePreferenceStore::open(path);
   }
+  if (statusOut) *statusOut = opened.status;
+  if (reasonOut) *reasonOut = opened.reason;
+  const bool refusable = opened.status == Status::NotAFile || opened.status == Status::InUse;
+  if (refusable && statusOut) return nullptr;  // the caller refuses the path
   if (opened.status != Status::Opened) return memoryFallback(path, opened.reason);
   return std::move(opened.store);
+}
+
+}  // namespace
+
+std::optional<std::string> preferencePathProblem(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);  // follows links: a link to a store is fine
+  if (!fs::exists(status) || fs::is_regular_file(status)) return std::nullopt;
+  return fmt::format("the preference file {} is {}, not a regular file; give the path of a file (it is created "
+                     "if missing)",
+                     path, fs::is_directory(status) ? "a folder" : "a device or other special file");
+}
+
+PreferenceOpening openPreferenceStoreForGame(const std::string& path) {
+  using Status = SqlitePreferenceStore::OpenStatus;
+  PreferenceOpening opening;
+  if (auto problem = preferencePathProblem(path)) {
+    opening.refusal = *problem;
+    return opening;
+  }
+  Status status = Status::Opened;
+  std::string reason;
+  opening.store = openStore(path, &status, &reason);
+  if (status == Status::NotAFile) {
+    opening.refusal = fmt::format("the preference file {} is not a regular file", path);
+  } else if (status == Status::InUse) {
+    opening.refusal = fmt::format(
+        "the preference file {} is in use: {}. Only one copy of the game can play on a store; close the other "
+        "one first",
+        path, reason);
+  }
+  return opening;
+}
+
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path) {
+  return openStore(path, nullptr, nullptr);
 }
 
 }  // namespace tarvolo

@@ -2,9 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/Log.h"
@@ -89,6 +99,138 @@ SqlitePreferenceStore::OpenResult failure(SqlitePreferenceStore::OpenStatus stat
   return result;
 }
 
+std::string systemError(int error) { return std::strerror(error); }
+
+bool sideFileExists(const std::string& fileName, const char* suffix) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(fileName + suffix, ec));
+}
+
+// Writes a page (the header's user version, to its own value) and rolls it
+// back: fails when the journal this mode needs cannot be made.
+Outcome probeWrite(sqlite3* db) {
+  Outcome begun = runFixed(db, "BEGIN IMMEDIATE");
+  if (!begun.ok()) return begun;
+  Outcome version = runFixed(db, "PRAGMA user_version");
+  if (version.ok()) {
+    const std::string set = "PRAGMA user_version = " + std::to_string(std::atoll(version.firstValue.c_str()));
+    version = runFixed(db, set.c_str());
+  }
+  runFixed(db, "ROLLBACK");
+  return version;
+}
+
+}  // namespace
+
+// --- The file lock ----------------------------------------------------------
+
+struct PreferenceFileLock {
+  int fd = -1;
+  ~PreferenceFileLock() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+namespace {
+
+struct LockRegistry {
+  std::mutex mutex;
+  std::map<std::pair<dev_t, ino_t>, std::weak_ptr<PreferenceFileLock>> held;
+};
+
+LockRegistry& lockRegistry() {
+  static LockRegistry registry;
+  return registry;
+}
+
+struct LockResult {
+  std::shared_ptr<PreferenceFileLock> lock;
+  std::optional<SqlitePreferenceStore::OpenResult> refused;
+};
+
+// Opens (creating an empty one if needed) and flock()s the store file before
+// SQLite touches it. A path that is not a regular file is refused here, so
+// SQLite never puts side files next to a device ("/dev/null-journal").
+LockResult lockStoreFile(const std::string& fileName) {
+  using enum SqlitePreferenceStore::OpenStatus;
+  LockResult result;
+  LockRegistry& registry = lockRegistry();
+  std::lock_guard guard(registry.mutex);
+  struct stat st {};
+  if (::stat(fileName.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      result.refused = failure(NotAFile, "it is not a regular file");
+      return result;
+    }
+    // A store of this process already holds the file: share its lock. A new
+    // descriptor here would, once closed, drop that store's SQLite locks.
+    auto known = registry.held.find({st.st_dev, st.st_ino});
+    if (known != registry.held.end()) {
+      if (auto lock = known->second.lock()) {
+        result.lock = std::move(lock);
+        return result;
+      }
+    }
+  } else if (errno != ENOENT) {
+    result.refused = failure(Failed, systemError(errno));
+    return result;
+  }
+
+  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    const int createError = errno;
+    fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) errno = createError;
+  }
+  if (fd < 0) {
+    result.refused = failure(Failed, systemError(errno));
+    return result;
+  }
+  auto lock = std::make_shared<PreferenceFileLock>();
+  lock->fd = fd;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.refused = failure(NotAFile, "it is not a regular file");
+    return result;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      result.refused = failure(InUse, "another running copy of the game (or another program) has it open");
+      return result;
+    }
+    // A file system without flock(): the store works, unguarded.
+    log::warn("Preference store {} cannot be locked ({}); a second copy of the game would not be noticed",
+              fileName, systemError(errno));
+  }
+  std::erase_if(registry.held, [](const auto& entry) { return entry.second.expired(); });
+  registry.held[{st.st_dev, st.st_ino}] = lock;
+  result.lock = std::move(lock);
+  return result;
+}
+
+// A WAL-mode file whose folder takes no new files cannot even be read: SQLite
+// must create the WAL's side files first. With no WAL beside it, everything
+// is in the file itself, and marking its header as rollback mode (the two
+// format bytes, as PRAGMA journal_mode=DELETE would after a checkpoint) makes
+// it usable. False, with `error` set, when that is not safely possible.
+bool leaveWalMode(const PreferenceFileLock& lock, const std::string& fileName, std::string& error) {
+  if (sideFileExists(fileName, "-wal") || sideFileExists(fileName, "-shm")) {
+    error = "its WAL files exist";
+    return false;
+  }
+  unsigned char header[20] = {};
+  if (::pread(lock.fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+      std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 2 || header[19] != 2) {
+    error = "it is not a WAL-mode database";
+    return false;
+  }
+  const unsigned char rollbackMode[2] = {1, 1};
+  if (::pwrite(lock.fd, rollbackMode, 2, 18) != 2 || ::fsync(lock.fd) != 0) {
+    error = systemError(errno);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -98,12 +240,22 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string& path,
                                                               std::chrono::milliseconds busyTimeout) {
+  return openOnce(path, busyTimeout, true);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openOnce(const std::string& path,
+                                                                  std::chrono::milliseconds busyTimeout,
+                                                                  bool mayLeaveWal) {
   using enum OpenStatus;
   if (path.empty()) return failure(Failed, "no file name given");
   // An absolute name is never taken for a "file:" URI or for ":memory:".
   std::error_code ec;
   const std::string fileName = std::filesystem::absolute(path, ec).string();
   if (ec) return failure(Failed, ec.message());
+
+  // Declared before the connection, so it is closed after it.
+  LockResult locked = lockStoreFile(fileName);
+  if (locked.refused) return std::move(*locked.refused);
 
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(fileName.c_str(), &raw,
@@ -118,6 +270,19 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string&
 
   auto statusOf = [](const Outcome& outcome) { return isDamage(outcome.rc) ? NotAStore : Failed; };
   const Outcome check = runFixed(raw, "PRAGMA quick_check");
+  const int checkPrimary = check.rc & 0xff;
+  if (!check.ok() && mayLeaveWal && (checkPrimary == SQLITE_READONLY || checkPrimary == SQLITE_CANTOPEN) &&
+      locked.lock->fd >= 0) {
+    db.reset();
+    std::string why;
+    if (leaveWalMode(*locked.lock, fileName, why)) {
+      log::warn("Preference store {} was in WAL mode but its folder takes no new files ({}); switched it to a "
+                "rollback journal",
+                fileName, check.message);
+      return openOnce(path, busyTimeout, false);
+    }
+    return failure(Failed, fmt::format("{}; it cannot leave WAL mode: {}", check.message, why));
+  }
   if (!check.ok()) return failure(statusOf(check), check.message);
   if (check.firstValue != "ok") return failure(NotAStore, "integrity check: " + check.firstValue);
 
@@ -154,12 +319,30 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string&
   }
 
   if (!readOnly) {
-    const Outcome journal = runFixed(raw, "PRAGMA journal_mode=WAL");
-    if (!journal.ok()) return failure(statusOf(journal), journal.message);
-    if (journal.firstValue != "wal") {
-      // A rollback journal with full sync is just as durable, only slower.
-      log::info("Preference store {} keeps journal mode \"{}\" (WAL is not available)", fileName,
-                journal.firstValue);
+    const Outcome wal = runFixed(raw, "PRAGMA journal_mode=WAL");
+    if (isDamage(wal.rc)) return failure(NotAStore, wal.message);
+    if (!wal.ok() || wal.firstValue != "wal") {
+      const std::string walWhy = wal.ok() ? "the file system keeps it in \"" + wal.firstValue + "\" mode" : wal.message;
+      // A rollback journal file with full sync is as durable as WAL, only
+      // slower. TRUNCATE empties the journal instead of deleting it, so a
+      // journal file that already exists serves a folder that takes no new files.
+      const Outcome truncate = runFixed(raw, "PRAGMA journal_mode=TRUNCATE");
+      Outcome probe = truncate.ok() ? probeWrite(raw) : truncate;
+      if (probe.ok()) {
+        log::warn("Preference store {} cannot use write-ahead logging ({}); saving with a rollback journal "
+                  "file instead (as safe, slower)",
+                  fileName, walWhy);
+      } else {
+        const Outcome memory = runFixed(raw, "PRAGMA journal_mode=MEMORY");
+        const Outcome memoryProbe = memory.ok() ? probeWrite(raw) : memory;
+        if (!memoryProbe.ok()) {
+          return failure(statusOf(memoryProbe), fmt::format("cannot write to it: {}", memoryProbe.message));
+        }
+        log::warn("Preference store {}: its folder takes neither a WAL nor a journal file ({}); the journal is "
+                  "kept in memory. Saving goes on and each save is synced, but a crash in the middle of a save "
+                  "can damage the file",
+                  fileName, probe.message);
+      }
     }
     const Outcome sync = runFixed(raw, "PRAGMA synchronous=FULL");
     if (!sync.ok()) return failure(statusOf(sync), sync.message);
@@ -177,7 +360,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string&
   }
   OpenResult result;
   result.status = Opened;
-  result.store.reset(new SqlitePreferenceStore(std::move(db), fileName));
+  result.store.reset(new SqlitePreferenceStore(std::move(locked.lock), std::move(db), fileName));
   result.store->select_ = std::move(statements[0]);
   result.store->upsert_ = std::move(statements[1]);
   result.store->delete_ = std::move(statements[2]);
@@ -185,24 +368,37 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string&
   return result;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string path)
-    : db_(std::move(db)), path_(std::move(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::shared_ptr<PreferenceFileLock> lock, Database db, std::string path)
+    : lock_(std::move(lock)), db_(std::move(db)), path_(std::move(path)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   // Statements are finalized before the connection closes (member order).
-  if (hasUnsavedChanges()) {
-    log::error("Closing preference store {} with {} changes that could not be saved", path_,
-               unsaved_.size() + (clearedAll_ ? 1 : 0));
+  if (!batchStarts_.empty() && !batch_.empty()) {
+    log::error("Closing preference store {} inside a batch: its {} changes are dropped", path_, batch_.count());
   }
+  if (hasUnsavedChanges()) {
+    log::error("Closing preference store {} with {} changes that could not be saved", path_, unsaved_.count());
+  }
+}
+
+void SqlitePreferenceStore::Changes::add(const Changes& newer) {
+  if (newer.clearedAll) {
+    values.clear();
+    clearedAll = true;
+  }
+  for (const auto& [key, value] : newer.values) values[key] = value;
 }
 
 // --- Reads -----------------------------------------------------------------
 
-const SqlitePreferenceStore::UnsavedValue* SqlitePreferenceStore::findUnsaved(const std::string& key) const {
+const SqlitePreferenceStore::UnsavedValue* SqlitePreferenceStore::findChanged(const std::string& key) const {
   static const UnsavedValue kDeleted;
-  auto it = unsaved_.find(key);
-  if (it != unsaved_.end()) return &it->second;
-  return clearedAll_ ? &kDeleted : nullptr;
+  for (const Changes* changes : {&batch_, &unsaved_}) {
+    auto it = changes->values.find(key);
+    if (it != changes->values.end()) return &it->second;
+    if (changes->clearedAll) return &kDeleted;
+  }
+  return nullptr;
 }
 
 bool SqlitePreferenceStore::findRow(const std::string& key) const {
@@ -222,7 +418,7 @@ void SqlitePreferenceStore::warnUnreadable(const std::string& key, const char* w
 }
 
 std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t defaultValue) const {
-  if (const UnsavedValue* unsaved = findUnsaved(key)) {
+  if (const UnsavedValue* unsaved = findChanged(key)) {
     const std::int32_t* number = *unsaved ? std::get_if<std::int32_t>(&**unsaved) : nullptr;
     return number ? *number : defaultValue;
   }
@@ -247,7 +443,7 @@ std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t 
 }
 
 std::string SqlitePreferenceStore::getString(const std::string& key) const {
-  if (const UnsavedValue* unsaved = findUnsaved(key)) {
+  if (const UnsavedValue* unsaved = findChanged(key)) {
     const std::string* text = *unsaved ? std::get_if<std::string>(&**unsaved) : nullptr;
     return text ? *text : std::string();
   }
@@ -307,8 +503,8 @@ bool SqlitePreferenceStore::execFixed(const char* sql) {
 bool SqlitePreferenceStore::saveUnsaved() {
   // One transaction, so the file holds either all of them or none.
   bool ok = execFixed("BEGIN IMMEDIATE");
-  if (ok && clearedAll_) ok = writeDeleteAll();
-  for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) {
+  if (ok && unsaved_.clearedAll) ok = writeDeleteAll();
+  for (auto it = unsaved_.values.begin(); ok && it != unsaved_.values.end(); ++it) {
     const auto& [key, value] = *it;
     if (!value) {
       ok = writeDelete(key);
@@ -320,8 +516,7 @@ bool SqlitePreferenceStore::saveUnsaved() {
   }
   if (ok) ok = execFixed("COMMIT");
   if (ok) {
-    unsaved_.clear();
-    clearedAll_ = false;
+    unsaved_ = {};
     return true;
   }
   if (!sqlite3_get_autocommit(db_.get())) {
@@ -332,20 +527,28 @@ bool SqlitePreferenceStore::saveUnsaved() {
   return false;
 }
 
+void SqlitePreferenceStore::reportSaveAttempt(bool saved, const std::string& what) {
+  if (saved) {
+    log::info("Saved the preference changes held in memory to {}", path_);
+  } else {
+    log::error("Cannot save {} to {}: {}; {} changes are kept in memory and saved with the next change", what,
+               path_, lastError_, unsaved_.count());
+  }
+}
+
 template <typename Write, typename Record>
 void SqlitePreferenceStore::change(const std::string& what, Write write, Record record) {
+  if (!batchStarts_.empty()) {
+    record(batch_);
+    return;
+  }
   if (hasUnsavedChanges()) {
-    record();
-    if (saveUnsaved()) {
-      log::info("Saved the preference changes held in memory to {}", path_);
-    } else {
-      log::error("Still cannot save preferences to {}: {}; {} changes are kept for this run only", path_,
-                 lastError_, unsaved_.size() + (clearedAll_ ? 1 : 0));
-    }
+    record(unsaved_);
+    reportSaveAttempt(saveUnsaved(), what);
     return;
   }
   if (write()) return;
-  record();
+  record(unsaved_);
   log::error("Cannot save {} to {}: {}; it is kept in memory and saved with the next change", what, path_,
              lastError_);
 }
@@ -353,28 +556,52 @@ void SqlitePreferenceStore::change(const std::string& what, Write write, Record 
 void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
   change(
       fmt::format("preference \"{}\"", key), [&] { return writeInt(key, value); },
-      [&] { unsaved_[key] = value; });
+      [&](Changes& changes) { changes.values[key] = value; });
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
   change(
       fmt::format("preference \"{}\"", key), [&] { return writeString(key, value); },
-      [&] { unsaved_[key] = value; });
+      [&](Changes& changes) { changes.values[key] = value; });
 }
 
 void SqlitePreferenceStore::deleteKey(const std::string& key) {
   change(
       fmt::format("the deletion of preference \"{}\"", key), [&] { return writeDelete(key); },
-      [&] { unsaved_[key] = std::nullopt; });
+      [&](Changes& changes) { changes.values[key] = std::nullopt; });
 }
 
 void SqlitePreferenceStore::deleteAll() {
   change(
       "the deletion of all preferences", [&] { return writeDeleteAll(); },
-      [&] {
-        unsaved_.clear();
-        clearedAll_ = true;
-      });
+      [&](Changes& changes) { changes = Changes{.values = {}, .clearedAll = true}; });
+}
+
+// --- Batches ---------------------------------------------------------------
+// A batch's changes stay in memory until the outermost commit, then go to the
+// file in the one transaction that also saves any earlier unsaved changes. So
+// no write lock is held while game code runs, and a failed save keeps the
+// batch whole among the unsaved changes.
+
+void SqlitePreferenceStore::beginBatch() { batchStarts_.push_back(batch_); }
+
+void SqlitePreferenceStore::commitBatch() {
+  if (batchStarts_.empty()) return;
+  batchStarts_.pop_back();
+  if (!batchStarts_.empty() || batch_.empty()) return;
+  const size_t count = batch_.count();
+  const bool hadUnsaved = hasUnsavedChanges();
+  unsaved_.add(batch_);
+  batch_ = {};
+  const bool saved = saveUnsaved();
+  if (saved && !hadUnsaved) return;
+  reportSaveAttempt(saved, fmt::format("a batch of {} preference changes", count));
+}
+
+void SqlitePreferenceStore::rollbackBatch() {
+  if (batchStarts_.empty()) return;
+  batch_ = std::move(batchStarts_.back());
+  batchStarts_.pop_back();
 }
 
 }  // namespace tarvolo

@@ -61,8 +61,10 @@ void StoredNotifications::loadChannels() {
   if (text.empty()) return;
   json j = json::parse(text, nullptr, false);
   if (!j.is_array()) {
+    PreferenceBatch batch(*prefs_);  // the copy kept aside replaces the original in one go
     keepCorrupt(kChannelsKey, text);
     prefs_->deleteKey(kChannelsKey);
+    batch.commit();
     return;
   }
   for (const auto& c : j) {
@@ -82,8 +84,10 @@ void StoredNotifications::loadPending() {
   if (text.empty()) return;
   json j = json::parse(text, nullptr, false);
   if (!j.is_array()) {
+    PreferenceBatch batch(*prefs_);
     keepCorrupt(kPendingKey, text);
     prefs_->deleteKey(kPendingKey);
+    batch.commit();
     return;
   }
   json unreadable = json::array();
@@ -108,8 +112,10 @@ void StoredNotifications::loadPending() {
     pending_.push_back(std::move(e));
   }
   if (!unreadable.empty()) {
+    PreferenceBatch batch(*prefs_);
     keepCorrupt(kPendingKey, dump(unreadable));
     savePending();
+    batch.commit();
   }
 }
 
@@ -162,9 +168,11 @@ int StoredNotifications::schedule(const Notification& notification) {
   }
   int id = std::max(1, prefs_->getInt(kNextIdKey, 1));
   for (const auto& e : pending_) id = std::max(id, e.id + 1);  // never reuse a stored id
+  PreferenceBatch batch(*prefs_);  // the id counter and the list that uses it land together
   prefs_->setInt(kNextIdKey, id + 1);
   pending_.push_back({id, notification});
   savePending();
+  batch.commit();
   log::info("notification {} on '{}' scheduled for {}: {}", id, notification.channelId, notification.fireTime.toIso8601(),
             notification.title);
   return id;
