@@ -194,6 +194,9 @@ class Skull : public Component {
   Routine spawnAfterOneSec();
   void killPlayer();
   void spawnNewPlayerChance();
+  // A flight that left the map: the ninja, back on its anchor, waits upright
+  // for its next launch, and one ninja is spent.
+  void endLostFlight();
   void enableShootStation(ShootStation* newStation);
   // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
   void addAndCheckComboCount();
