@@ -26,7 +26,8 @@ TEST(LevelFall, APitCostsOneNinjaAndTheNinjaWaitsUprightAndAimable) {
   engine->prefs().setInt(keys::CurrentWorld, 1);
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
 
-  // A short lob that drops into the first pit; the second launch is pressed
+  // A short lob that knocks the box tower at the pit's edge and drops into
+  // the pit; the second launch is pressed
   // as soon as the ninja can be aimed again.
   ShotDriver driver({{{-1, -1.5f}, 0}, {{-2, -0.3f}, 0}});
   driver.setSkipIntro(true);
@@ -50,6 +51,7 @@ TEST(LevelFall, APitCostsOneNinjaAndTheNinjaWaitsUprightAndAimable) {
     }
   }
   ASSERT_NE(ninja, nullptr) << "the first launch was not played";
+  ASSERT_GT(tricksBeforeFall, 0u) << "the lob knocks the boxes at the pit's edge before it falls";
   ASSERT_FALSE(ninja->isBallThrown) << "the ninja never came back to its anchor: the launch no longer falls into a pit";
 
   GameController* gc = GameController::Instance();
