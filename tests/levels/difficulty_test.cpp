@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 #include <fmt/format.h>
@@ -61,7 +62,7 @@ LaunchGrid loadLaunchGrid() {
 
 // The drag that launches at `angle` with `power`, as the tool writes it.
 std::string gridShotArgument(double angle, double power) {
-  const double a = angle * M_PI / 180.0, d = power * kFullBandDrag;
+  const double a = angle * std::numbers::pi / 180.0, d = power * kFullBandDrag;
   const double dx = std::round(-std::cos(a) * d * 1000) / 1000 + 0.0, dy = std::round(-std::sin(a) * d * 1000) / 1000 + 0.0;
   return fmt::format("--shot={:.3f},{:.3f}@0", dx, dy);
 }

@@ -241,7 +241,7 @@ TEST_P(LevelScene, BouncePadsThrowABodyBackUp) {
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                          ::testing::Values(LevelCase{"Level 1", mapSize::small, 14, 500, true},
-                                           LevelCase{"Level 2", mapSize::small, 14, 1700, false},
+                                           LevelCase{"Level 2", mapSize::small, 14, 1500, false},
                                            LevelCase{"Level 3", mapSize::medium, 25, 2000, false},
                                            LevelCase{"Level 4", mapSize::small, 14, 2000, false, {{4, 7}}},
                                            LevelCase{"Level 5", mapSize::small, 14, 2500, false},
