@@ -27,8 +27,8 @@ TEST(LevelFall, APitCostsOneNinjaAndTheNinjaWaitsUprightAndAimable) {
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
 
   // A short lob that knocks the box tower at the pit's edge and drops into
-  // the pit; the second launch is pressed
-  // as soon as the ninja can be aimed again.
+  // the pit; the second launch is pressed as soon as the ninja can be aimed
+  // again.
   ShotDriver driver({{{-1, -1.5f}, 0}, {{-2, -0.3f}, 0}});
   driver.setSkipIntro(true);
   Skull* ninja = nullptr;
