@@ -124,6 +124,10 @@ class GameController : public Singleton<GameController> {
   void ActivateScoreObj(float score, Vec2 heroPosition, std::int32_t instanceId, const std::string& trickDesc);
   void calcTotalAndClearHitID_List();
   void finalComboScore();
+  // Empties the combo's labels and, in a score level, brings the score
+  // target back: how the combo display ends, and what a flight lost off the
+  // map leaves behind (its combo goes on with the next launch, unseen).
+  void clearComboText();
   int getPreviousComboTotal();
   void UpdateReachTheScoreTxt();
   Routine timeToCompleteLevel();

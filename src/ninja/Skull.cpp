@@ -269,6 +269,7 @@ void Skull::throwBall() {
 void Skull::ResetPosition() {
   GameController* gc = gameController.get();
   if (gc && gc->GameOver()) return;
+  const bool returningFromFlight = isBallThrown;
   transform().setPositionAndRotation(center, 0);
   if (rigid2D) {
     rigid2D->setFreezeRotation(true);
@@ -279,10 +280,14 @@ void Skull::ResetPosition() {
   if (circleCol2D) circleCol2D->setIsTrigger(true);
   isPressed = false;
   isBallThrown = false;
-  if (!gameJustStart) {
-    if (gc) gc->UpdateLifeTotal();  // one ninja spent
-  } else {
+  if (gameJustStart) {
     gameJustStart = false;
+  } else if (returningFromFlight) {
+    endLostFlight();  // one ninja spent
+  } else {
+    // One flight spends one ninja: a second out-of-map contact of the same
+    // fall finds the ninja already waiting on its anchor.
+    log::info("Skull '{}': already on its anchor; no ninja spent", gameObject().name());
   }
 }
 

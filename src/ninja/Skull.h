@@ -201,6 +201,9 @@ class Skull : public LevelNinja {
   Routine spawnAfterOneSec();
   void killPlayer();
   void spawnNewPlayerChance() override;
+  // A flight that left the map: the ninja, back on its anchor, waits upright
+  // for its next launch, and one ninja is spent.
+  void endLostFlight();
   void enableShootStation(LaunchStation* newStation);
   // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
   void addAndCheckComboCount() override;

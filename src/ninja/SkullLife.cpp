@@ -100,6 +100,20 @@ void Skull::spawnNewPlayerChance() {
   next->transform().setLocalScale({1, 1});
 }
 
+void Skull::endLostFlight() {
+  isInteracting = false;
+  resetAllArrows();
+  timeToRespawn = 0;
+  setClockFill(0);
+  showClock(false);
+  ninjaSfxCooldownTimer = 0.5f;  // no action sound for the waiting pose
+  enableSpriteAnimAndRotation(true);
+  GameController* gc = gameController.get();
+  if (!gc) return;
+  gc->clearComboText();
+  gc->UpdateLifeTotal();
+}
+
 int Skull::prayerDraw() { return engine().random().range(0, 100); }
 
 void Skull::tryPrayer(int bestDraw) {

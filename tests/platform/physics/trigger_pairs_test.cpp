@@ -93,5 +93,32 @@ TEST_F(PhysicsTest, ResizedKinematicTriggerStaysInsideWithoutExit) {
   EXPECT_EQ(withoutStays(lines), (std::vector<std::string>{"Station:triggerEnter:Ninja"}));
 }
 
+// A body moved in code whose collider is rebuilt before the next step (a
+// trigger switch, a resize) keeps its shape where the body went: nothing
+// touches the spot it left plus the move, and it is found at its new place.
+TEST_F(PhysicsTest, ShapeRebuiltRightAfterAMoveInCodeFollowsTheBody) {
+  struct Case {
+    const char* name;
+    void (*rebuild)(GameObject&);
+  };
+  for (const Case& c : {Case{"trigger switched", [](GameObject& o) { o.getComponent<BoxCollider2D>()->setIsTrigger(true); }},
+                        Case{"resized", [](GameObject& o) { o.getComponent<BoxCollider2D>()->setSize({0.5f, 1.2f}); }}}) {
+    SCOPED_TRACE(c.name);
+    auto world = testkit::makeHeadlessEngine();
+    std::vector<std::string> seen;
+    GameObject* ninja = makeBox(*world, "Ninja", {10, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
+    // Where the shape would land had it been built against the old pose:
+    // the new place plus the move again.
+    GameObject* ghostSpot = makeBox(*world, "GhostSpot", {-10, 0}, {2, 2}, std::nullopt, true);
+    journalOn(*ghostSpot, seen);
+    testkit::runFixedSteps(*world, 2);
+    ninja->transform().setPosition({0, 0});
+    c.rebuild(*ninja);
+    testkit::runFixedSteps(*world, 3);
+    EXPECT_TRUE(withoutStays(seen).empty()) << seen.front();
+    EXPECT_EQ(world->physics().overlapPoint({0, 0}), ninja->getComponent<Collider2D>());
+  }
+}
+
 }  // namespace
 }  // namespace tarvolo::test
