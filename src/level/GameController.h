@@ -176,6 +176,9 @@ class GameController : public Singleton<GameController> {
   int getScoreTotalThisLev() const { return scoreTotalThisLevel; }
   // The level number in play ("CurrentLvl", 1 when missing).
   int currentLevel() const;
+  // True when spending a ninja now would leave none while the objective is
+  // open (levels 1 to 3 have unlimited ninjas).
+  bool spendingLastNinja() const;
   // True in a level whose objective is a score (GetTheScore).
   bool isScoreLevel() const;
   // Shows or hides the score target's slider.

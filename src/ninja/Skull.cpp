@@ -268,8 +268,15 @@ void Skull::throwBall() {
 
 void Skull::ResetPosition() {
   GameController* gc = gameController.get();
-  if (gc && gc->GameOver()) return;
   const bool returningFromFlight = isBallThrown;
+  // A flight that leaves the map once the level is decided, or with the last
+  // ninja, has no next launch to carry its combo: it ends as a resting
+  // flight does, so the combo is closed and the outcome follows.
+  if (returningFromFlight && !gameJustStart && gc && (gc->GameOver() || gc->spendingLastNinja())) {
+    endFinalFlight();
+    return;
+  }
+  if (gc && gc->GameOver()) return;
   transform().setPositionAndRotation(center, 0);
   if (rigid2D) {
     rigid2D->setFreezeRotation(true);

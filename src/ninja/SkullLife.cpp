@@ -114,6 +114,17 @@ void Skull::endLostFlight() {
   gc->UpdateLifeTotal();
 }
 
+void Skull::endFinalFlight() {
+  if (ending_) return;
+  if (rigid2D) {  // it stops where it left the map instead of falling for ever
+    rigid2D->setBodyType(RigidbodyType2D::Kinematic);
+    rigid2D->setVelocity({0, 0});
+    rigid2D->setAngularVelocity(0);
+  }
+  showClock(false);
+  startRoutine(spawnAfterOneSec());
+}
+
 int Skull::prayerDraw() { return engine().random().range(0, 100); }
 
 void Skull::tryPrayer(int bestDraw) {

@@ -115,6 +115,40 @@ TEST_F(LossFixture, OneFlightSpendsOneNinjaWhateverEndsIt) {
   }
 }
 
+// A flight that leaves the map with no launch after it ends like a resting
+// one: its combo is closed and the level's outcome follows.
+class FinalFlightFixture : public LossFixture {
+ protected:
+  void fallOutAfterOneTrick(int lifeTotal, bool winFirst) {
+    w.engine->prefs().setInt(keys::CurrentLvl, 4);
+    w.controller->lifeTotal = lifeTotal;
+    w.controller->enemyAmount = 1;
+    GameObject* area = piece("OutOfMap", {{6, 2}, false, true});
+    landOn(*piece("WoodBox"));
+    ASSERT_EQ(w.controller->scoreComboTotal, 100);
+    if (winFirst) w.controller->UpdateEnemyAmount();
+    ninja->isInteracting = false;
+    ninja->transform().setPosition(area->transform().position() + Vec2{0, 1.5f});
+    body().setVelocity({0, -5});
+    w.stepSeconds(4);  // the sequence, and the victory's slow motion
+    EXPECT_EQ(w.controller->getScoreTotalThisLev(), 100) << "the combo is added";
+    EXPECT_TRUE(w.controller->GameOver());
+    EXPECT_GT(ninja->transform().position().y, area->transform().position().y - 10) << "it does not fall for ever";
+  }
+};
+
+TEST_F(FinalFlightFixture, TheLastNinjaOutOfTheMapLosesTheLevelWithItsCombo) {
+  fallOutAfterOneTrick(1, false);
+  EXPECT_EQ(w.controller->lifeTotal, 0);
+  EXPECT_FALSE(w.controller->victoryShown());
+}
+
+TEST_F(FinalFlightFixture, ANinjaOutOfTheMapAfterTheWinOpensTheVictory) {
+  fallOutAfterOneTrick(3, true);
+  EXPECT_EQ(w.controller->getNinjasUsed(), 0);
+  EXPECT_TRUE(w.controller->victoryShown());
+}
+
 TEST_F(LossFixture, EndingClosesTheComboIntoTheLevelScore) {
   GameObject* box = piece("WoodBox");
   GameObject* stone = piece("Stone");
