@@ -10,6 +10,7 @@
 #include "app/ScriptedShots.h"
 #include "app/Version.h"
 #include "frontend/PlatformOverlays.h"
+#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -104,6 +105,7 @@ int runGame(const GameOptions& options) {
     return 3;
   }
   Engine engine(std::move(config));
+  log::info("Assets from {}", engine.assets().root());
   if (!options.headless) {
     // The desktop services draw their house advert and share confirmation here.
     engine.createObject("PlatformOverlays")->addComponent<PlatformOverlays>();

@@ -125,7 +125,8 @@ TEST(LevelClock, RunsFromTheLevelLoadUntilTheLevelIsDecided) {
 
   for (auto [from, text] : {std::pair{58, "59 sec"}, std::pair{74, "1 min 15 sec"}}) {
     gc.timeToComplete = from;
-    ASSERT_TRUE(w.stepUntil([&] { return gc.timeToComplete == from + 1; }, 1.5f));
+    const int next = from + 1;
+    ASSERT_TRUE(w.stepUntil([&] { return gc.timeToComplete == next; }, 1.5f));
     EXPECT_EQ(w.text(w.ui->totalTimeTxt), text);
   }
 
