@@ -22,6 +22,11 @@ struct GameOptions {
   int world = 1;
   std::vector<std::string> shots;  // "DX,DY@F"
   bool skipIntro = false;
+  // Writes a replay of the run here (ReplayFile.h).
+  std::string recordFile;
+  // Plays this replay instead of live input; the run starts as the recorded
+  // one did (scene or level, seed, clock, preference store).
+  std::string replayFile;
 };
 
 // Runs the game; returns the process exit code.
