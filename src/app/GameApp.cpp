@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 600;
+constexpr float kLongestFrameTime = 1.0f;
 
 bool readScript(const std::string& path, std::vector<ScriptedPointerEvent>& out) {
   std::ifstream in(path);
@@ -79,6 +81,12 @@ int runGame(const GameOptions& given) {
       return 2;
     }
     shots.push_back(shot);
+  }
+  for (float t : options.frameTimes) {
+    if (!std::isfinite(t) || t <= 0 || t > kLongestFrameTime) {
+      std::cerr << "tarvolo: --frame-times takes seconds above 0 and up to " << kLongestFrameTime << ", got " << t << "\n";
+      return 2;
+    }
   }
   if (!worlds::isWorldCode(options.world)) {
     std::cerr << "tarvolo: --world " << options.world << " is not a world (1 to 10, 999 Cyber, 998 Alien)\n";
@@ -209,6 +217,8 @@ int runGame(const GameOptions& given) {
       auto now = std::chrono::steady_clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
+    } else if (!options.frameTimes.empty()) {
+      dt = options.frameTimes[ran % options.frameTimes.size()];
     }
     const std::uint64_t before = engine.time().frameCount();
     driver.beforeFrame(engine);
@@ -226,7 +236,8 @@ int runGame(const GameOptions& given) {
     std::cerr << "tarvolo: screenshot not written to " << options.screenshotPath << "\n";
     return 4;
   }
-  if (options.headless) std::cout << buildRunSummary(engine, ran).dump() << std::endl;
+  // A recorded run prints its summary in a window too, to set beside the replay's.
+  if (options.headless || recording) std::cout << buildRunSummary(engine, ran).dump() << std::endl;
   log::info("Tarvolo stopping after {} frames", ran);
   return 0;
 }

@@ -22,6 +22,9 @@ struct GameOptions {
   int world = 1;
   std::vector<std::string> shots;  // "DX,DY@F"
   bool skipIntro = false;
+  // Headless frames take these real times (seconds) in turn instead of
+  // 1/60 s each, as a window's frames vary; empty: 1/60 s.
+  std::vector<float> frameTimes;
   // Writes a replay of the run here (ReplayFile.h).
   std::string recordFile;
   // Plays this replay instead of live input; the run starts as the recorded

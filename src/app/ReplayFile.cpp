@@ -187,7 +187,10 @@ bool readReplay(const std::string& path, Replay& out, std::string& error) {
     if (!frameFromJson(j, f, why)) return fail(why);
     out.frames.push_back(std::move(f));
   }
-  if (number == 0) return fail("the file is empty");
+  if (number == 0) {
+    error = path + ": the file is empty";
+    return false;
+  }
   return true;
 }
 

@@ -21,11 +21,14 @@ int main(int argc, char** argv) {
   auto* world = app.add_option("--world", o.world, "World of --level: 1 to 10, 999 Cyber, 998 Alien")->capture_default_str();
   auto* shot = app.add_option("--shot", o.shots, "Play a launch: DX,DY@F drags the ninja by (DX, DY) at frame F (repeatable)");
   auto* skip = app.add_flag("--skip-intro", o.skipIntro, "Press the intro's skip button when it shows");
+  auto* frameTimes = app.add_option("--frame-times", o.frameTimes,
+                                    "Headless frames take these times in turn, in seconds (for example 0.016,0.04,0.008)")
+                        ->delimiter(',');
   auto* record = app.add_option("--record", o.recordFile, "Write a replay of this run to this file");
   // A replay brings its own start and input.
   app.add_option("--replay", o.replayFile, "Play a replay written by --record (the run starts as recorded)")
       ->check(CLI::ExistingFile)
-      ->excludes(scene, seed, input, level, world, shot, skip, record);
+      ->excludes(scene, seed, input, level, world, shot, skip, frameTimes, record);
   CLI11_PARSE(app, argc, argv);
   return tarvolo::runGame(o);
 }
