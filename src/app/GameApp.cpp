@@ -101,6 +101,7 @@ int runGame(const GameOptions& given) {
         std::cerr << "tarvolo: " << *problem << "\n";
         return 2;
       }
+      std::cerr << "tarvolo: " << *problem << "; opening " << options.scene << " instead\n";
       showErrorMessage("Tarvolo", "This level cannot be opened: " + *problem + ".");
       level.reset();
     }

@@ -8,8 +8,8 @@ namespace tarvolo {
 
 namespace {
 
-constexpr const char* kFormat = "tarvolo-replay";
-constexpr int kVersion = 1;
+constexpr const char* kReplayFormat = "tarvolo-replay";
+constexpr int kReplayVersion = 1;
 
 // The store copies are binary; hexadecimal keeps the file plain text.
 std::string toHex(const std::string& bytes) {
@@ -100,8 +100,8 @@ bool frameFromJson(const nlohmann::json& j, ReplayFrame& f, std::string& why) {
 }
 
 bool headerFromJson(const nlohmann::json& j, ReplayHeader& h, std::string& why) {
-  if (!j.is_object() || j.value("format", "") != kFormat) return why = "not a Tarvolo replay", false;
-  if (j.value("version", 0) != kVersion)
+  if (!j.is_object() || j.value("format", "") != kReplayFormat) return why = "not a Tarvolo replay", false;
+  if (j.value("version", 0) != kReplayVersion)
     return why = "replay version " + j.value("version", nlohmann::json()).dump() + " is not one this game reads (1)", false;
   try {
     h.game = j.at("game").get<std::string>();
@@ -129,7 +129,7 @@ bool ReplayWriter::open(const std::string& path, const ReplayHeader& h, std::str
     error = "cannot write " + path;
     return false;
   }
-  nlohmann::json j{{"format", kFormat}, {"version", kVersion}, {"game", h.game}, {"headless", h.headless},
+  nlohmann::json j{{"format", kReplayFormat}, {"version", kReplayVersion}, {"game", h.game}, {"headless", h.headless},
                    {"scene", h.scene}, {"level", h.level ? nlohmann::json(*h.level) : nlohmann::json()},
                    {"world", h.world}, {"seed", h.seed}, {"skipIntro", h.skipIntro}, {"clockStart", h.clockStart},
                    {"store", toHex(h.storeFile)}, {"storeLog", toHex(h.storeLog)}};

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/prefs/PreferenceStore.h"
+#include "progress/SaveKeys.h"
 #include "testkit/Testkit.h"
 #include "worldmap/WorldNumbering.h"
 
@@ -61,6 +63,22 @@ TEST(LevelChoice, LevelsAndFlagsThatCannotBePlayedAreRefusedBeforeAnythingIsStor
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists(prefs)) << "nothing was stored";
   }
+}
+
+TEST(LevelChoice, AWindowSaysWhyAndOpensTheStartSceneInstead) {
+  testkit::TempDir dir;
+  // SDL's offscreen window, and no desktop for the message box to wait on.
+  testkit::ProgramRun r = testkit::runProgram(
+      "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TARVOLO_BINARY) +
+      " --level 11 --frames 3 --record " + dir.file("run.replay") + " --prefs " + dir.file("prefs.sqlite") + " --log " +
+      dir.file("game.log"));
+  if (r.exitCode == 3) GTEST_SKIP() << "no window can be opened here: " << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("level 11 of world 1 is not in this game yet"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("opening Sandbox instead"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"scene\":\"Sandbox\""), std::string::npos) << r.output;
+  auto store = openPreferenceStore(dir.file("prefs.sqlite"));
+  EXPECT_EQ(store->getInt(keys::CurrentLvl), 0) << "the refused level was not stored";
 }
 
 }  // namespace tarvolo::level_choice_test
