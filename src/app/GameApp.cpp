@@ -237,8 +237,8 @@ int runGame(const GameOptions& given) {
     std::cerr << "tarvolo: screenshot not written to " << options.screenshotPath << "\n";
     return 4;
   }
-  // A recorded run prints its summary in a window too, to set beside the replay's.
-  if (options.headless || recording) std::cout << buildRunSummary(engine, ran).dump() << std::endl;
+  // Recordings and replays print theirs in a window too, to set side by side.
+  if (options.headless || recording || replaying) std::cout << buildRunSummary(engine, ran).dump() << std::endl;
   log::info("Tarvolo stopping after {} frames", ran);
   return 0;
 }

@@ -67,11 +67,13 @@ TEST(LevelChoice, LevelsAndFlagsThatCannotBePlayedAreRefusedBeforeAnythingIsStor
 
 TEST(LevelChoice, AWindowSaysWhyAndOpensTheStartSceneInstead) {
   testkit::TempDir dir;
-  // SDL's offscreen window, and no desktop for the message box to wait on.
-  testkit::ProgramRun r = testkit::runProgram(
-      "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TARVOLO_BINARY) +
-      " --level 11 --frames 3 --record " + dir.file("run.replay") + " --prefs " + dir.file("prefs.sqlite") + " --log " +
-      dir.file("game.log"));
+  // SDL's offscreen window drawn in software (no GPU driver loads), and no
+  // desktop for the message box to wait on.
+  const std::string window = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ") +
+                             "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy " +
+                             TARVOLO_BINARY;
+  testkit::ProgramRun r = testkit::runProgram(window + " --level 11 --frames 3 --record " + dir.file("run.replay") +
+                                              " --prefs " + dir.file("prefs.sqlite") + " --log " + dir.file("game.log"));
   if (r.exitCode == 3) GTEST_SKIP() << "no window can be opened here: " << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("level 11 of world 1 is not in this game yet"), std::string::npos) << r.output;

@@ -14,6 +14,10 @@ namespace tarvolo::replay_test {
 
 using testkit::ProgramRun;
 
+// A window on SDL's offscreen driver drawn in software (no GPU driver loads).
+constexpr const char* kSoftwareWindow =
+    "SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
+
 ProgramRun run(const std::string& args) { return testkit::runProgram(std::string(TARVOLO_BINARY) + " " + args); }
 
 nlohmann::json summaryOf(const std::string& output) {
@@ -100,12 +104,12 @@ TEST_F(Replays, AScriptedRunWithUnevenFrameTimesReplaysBitExactly) {
 }
 
 TEST_F(Replays, AWindowRunReplaysTheSameHeadless) {
-  // A window on SDL's offscreen driver: desktop services, wall-clock frames.
+  // A window: desktop services, wall-clock frames.
   std::ofstream(dir.file("keys.txt")) << "100 key escape\n";
   const std::string replay = dir.file("window.replay");
-  ProgramRun recorded = testkit::runProgram("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TARVOLO_BINARY) +
-                                            " --level 1 --frames 400 --input " + dir.file("keys.txt") + " --record " + replay +
-                                            files("recorded"));
+  const std::string window = std::string(kSoftwareWindow) + TARVOLO_BINARY;
+  ProgramRun recorded = testkit::runProgram(window + " --level 1 --frames 400 --input " + dir.file("keys.txt") +
+                                            " --record " + replay + files("recorded"));
   if (recorded.exitCode == 3) GTEST_SKIP() << "no window can be opened here: " << recorded.output;
   expectSameReplayed(recorded, replay);
   EXPECT_EQ(summaryOf(recorded.output).value("paused", false), true);
@@ -113,6 +117,12 @@ TEST_F(Replays, AWindowRunReplaysTheSameHeadless) {
   for (const auto& line : replayLines(replay))
     if (line.contains("dt")) steps.insert(line["dt"].get<float>());
   EXPECT_GT(steps.size(), 1u) << "a window's frames take different times";
+
+  // Played in a window, at the recorded pace, it ends the same way too.
+  ProgramRun inWindow = testkit::runProgram(window + " --replay " + replay + files("in-window"));
+  ASSERT_EQ(inWindow.exitCode, 0) << inWindow.output;
+  EXPECT_EQ(summaryOf(inWindow.output).dump(), summaryOf(recorded.output).dump());
+  EXPECT_EQ(storeRows(dir.file("in-window.sqlite")), storeRows(dir.file("recorded.sqlite")));
 }
 
 TEST_F(Replays, ARecordingCutShortStillPlaysAndTheStoreItWouldOverwriteIsRefused) {
