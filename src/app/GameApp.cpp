@@ -63,6 +63,9 @@ int runGame(const GameOptions& given) {
       std::cerr << "tarvolo: not a replay this game can play: " << error << "\n";
       return 2;
     }
+    if (replay.header.game != gameVersion())
+      std::cerr << "tarvolo: " << given.replayFile << " was recorded by version " << replay.header.game << ", this is "
+                << gameVersion() << "; it may play differently\n";
     if (!replay.complete)
       std::cerr << "tarvolo: " << given.replayFile << " stops without its closing line (the run did not end); playing its "
                 << replay.frames.size() << " frames\n";
@@ -132,13 +135,7 @@ int runGame(const GameOptions& given) {
     // A replay runs on the scripted services (no adverts, links or usage
     // events reach the outside), their clock set to the recorded start.
     auto services = makeScriptedServices();
-    DateTimeParse start = DateTime::parseIso8601(replay.header.clockStart);
-    if (!start) {
-      std::cerr << "tarvolo: not a replay this game can play: its clock start '" << replay.header.clockStart
-                << "' is not a date-time (" << start.error << ")\n";
-      return 2;
-    }
-    services->scripted()->clock().set(*start.value);
+    services->scripted()->clock().set(*DateTime::parseIso8601(replay.header.clockStart).value);  // checked when read
     config.services = std::move(services);
   } else if (!options.headless) {
     // Headless runs keep the scripted services so they repeat exactly.

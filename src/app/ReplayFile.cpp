@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/services/clock/DateTime.h"
+
 namespace tarvolo {
 
 namespace {
@@ -112,6 +114,8 @@ bool headerFromJson(const nlohmann::json& j, ReplayHeader& h, std::string& why) 
     h.seed = j.at("seed").get<std::uint64_t>();
     h.skipIntro = j.at("skipIntro").get<bool>();
     h.clockStart = j.at("clockStart").get<std::string>();
+    if (DateTimeParse start = DateTime::parseIso8601(h.clockStart); !start)
+      return why = "the clock start '" + h.clockStart + "' is not a date-time (" + start.error + ")", false;
     if (!fromHex(j.at("store").get<std::string>(), h.storeFile) || !fromHex(j.at("storeLog").get<std::string>(), h.storeLog))
       return why = "the stored preference copy is not hexadecimal", false;
   } catch (const nlohmann::json::exception& e) {

@@ -167,6 +167,8 @@ TEST_F(Replays, ABrokenReplayFileIsAClearError) {
   newer["version"] = 7;
   nlohmann::json badStore = lines[0];
   badStore["store"] = "zz";
+  nlohmann::json badClock = lines[0];
+  badClock["clockStart"] = "yesterday";
   struct Case { std::string text, message; };
   const Case cases[] = {
       {"", "bad.replay: the file is empty"},
@@ -174,6 +176,7 @@ TEST_F(Replays, ABrokenReplayFileIsAClearError) {
       {"{\"format\":\"other\"}\n", "line 1: not a Tarvolo replay"},
       {with(0, newer.dump()), "line 1: replay version 7"},
       {with(0, badStore.dump()), "not hexadecimal"},
+      {with(0, badClock.dump()), "line 1: the clock start 'yesterday' is not a date-time"},
       {with(2, "{\"dt\":-1}"), "line 3: a frame needs \"dt\""},
       {with(2, "{\"dt\":0.01,\"pointers\":[[\"down\",1,2]]}"), "line 3: a pointer event is"},
       {with(2, "{\"dt\":0.01,\"keys\":[\"space\"]}"), "line 3: unknown key"},

@@ -1,8 +1,8 @@
 #pragma once
-// One pointer abstraction over mouse and touch. Events are queued as they
-// arrive (window events, scripts) and applied at the start of a frame, so the
-// whole frame sees one consistent state. Positions are in logical screen
-// pixels, origin at the top left.
+// One pointer abstraction over mouse and touch, and the few keys the game
+// acts on. Events are queued as they arrive (window events, scripts) and
+// applied at the start of a frame, so the whole frame sees one consistent
+// state. Positions are in logical screen pixels, origin at the top left.
 #include <cstdint>
 #include <functional>
 #include <string>
