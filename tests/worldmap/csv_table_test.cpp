@@ -17,7 +17,7 @@
 namespace tarvolo {
 namespace {
 
-std::vector<std::string> strings(const std::vector<std::string_view>& parts) { return {parts.begin(), parts.end()}; }
+std::vector<std::string> asStrings(const std::vector<std::string_view>& parts) { return {parts.begin(), parts.end()}; }
 
 // What splitting with a pattern gives, the way the tables were specified:
 // the pieces between the matches, the last one included.
@@ -40,10 +40,10 @@ TEST(CsvTable, SplitsCellsAndLinesLikeTheirPatterns) {
       "", ",", "a,b,c", "a,,", R"("x, y",z)", R"(a,"b,c",d)", R"("only "one" quote,")", R"(",",",")",
       R"(a,"unclosed,b)", R"("""x""",y)", R"(no quotes at all)", R"(a,"b""c",d,)",
   };
-  for (const std::string& line : lines) EXPECT_EQ(strings(csv::splitCells(line)), regexSplit(line, cellPattern)) << line;
+  for (const std::string& line : lines) EXPECT_EQ(asStrings(csv::splitCells(line)), regexSplit(line, cellPattern)) << line;
 
   const std::string texts[] = {"a\r\nb", "a\n\rb", "a\nb\rc", "a\n\r\nb", "a\r\r\nb", "\n", "a\r\n", "a", "\r\n\r\n"};
-  for (const std::string& text : texts) EXPECT_EQ(strings(csv::splitLines(text)), regexSplit(text, linePattern)) << text;
+  for (const std::string& text : texts) EXPECT_EQ(asStrings(csv::splitLines(text)), regexSplit(text, linePattern)) << text;
 }
 
 TEST(CsvTable, CleansCellsAndReadsNumbers) {

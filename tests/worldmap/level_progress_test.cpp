@@ -16,7 +16,7 @@ namespace tarvolo {
 namespace {
 
 using keys::StarFamily;
-using Manager = StoredMapProgressManager;
+using StoredManager = StoredMapProgressManager;
 
 struct LevelProgressTest : ::testing::Test {
   std::unique_ptr<PreferenceStore> prefs = makeMemoryPreferenceStore();
@@ -34,22 +34,22 @@ TEST_F(LevelProgressTest, EachFamilyHasItsOwnKeyBuilderLoadAndSave) {
   struct Family {
     StarFamily family;
     std::function<std::string(int)> key;
-    int (Manager::*load)(int);
-    void (Manager::*save)(int, int);
+    int (StoredManager::*load)(int);
+    void (StoredManager::*save)(int, int);
     const char* logNote;
   };
   const std::vector<Family> families = {
-      {StarFamily::Regular, Manager::GetLevelKey, &Manager::LoadLevelStarsCount, &Manager::SaveLevelStarsCount, "   for saving"},
-      {StarFamily::NewGamePlus, Manager::GetLevelKeyNGP, &Manager::LoadLevelStarsCountNGP, &Manager::SaveLevelStarsCountNGP,
+      {StarFamily::Regular, StoredManager::GetLevelKey, &StoredManager::LoadLevelStarsCount, &StoredManager::SaveLevelStarsCount, "   for saving"},
+      {StarFamily::NewGamePlus, StoredManager::GetLevelKeyNGP, &StoredManager::LoadLevelStarsCountNGP, &StoredManager::SaveLevelStarsCountNGP,
        "   for saving NGP stars"},
-      {StarFamily::Cyber, Manager::GetLevelKeyCYBER, &Manager::LoadLevelStarsCountCYBER, &Manager::SaveLevelStarsCountCYBER,
+      {StarFamily::Cyber, StoredManager::GetLevelKeyCYBER, &StoredManager::LoadLevelStarsCountCYBER, &StoredManager::SaveLevelStarsCountCYBER,
        "   for saving CYBER stars"},
-      {StarFamily::CyberNewGamePlus, Manager::GetLevelKeyCYBER_NGP, &Manager::LoadLevelStarsCountCYBER_NGP,
-       &Manager::SaveLevelStarsCountCYBER_NGP, "   for saving ngp CYBER stars"},
-      {StarFamily::Alien, Manager::GetLevelKeyALIEN, &Manager::LoadLevelStarsCountALIEN, &Manager::SaveLevelStarsCountALIEN,
+      {StarFamily::CyberNewGamePlus, StoredManager::GetLevelKeyCYBER_NGP, &StoredManager::LoadLevelStarsCountCYBER_NGP,
+       &StoredManager::SaveLevelStarsCountCYBER_NGP, "   for saving ngp CYBER stars"},
+      {StarFamily::Alien, StoredManager::GetLevelKeyALIEN, &StoredManager::LoadLevelStarsCountALIEN, &StoredManager::SaveLevelStarsCountALIEN,
        "   for saving ALIEN stars"},
-      {StarFamily::AlienNewGamePlus, Manager::GetLevelKeyALIEN_NGP, &Manager::LoadLevelStarsCountALIEN_NGP,
-       &Manager::SaveLevelStarsCountALIEN_NGP, "   for saving ngp ALIEN stars"},
+      {StarFamily::AlienNewGamePlus, StoredManager::GetLevelKeyALIEN_NGP, &StoredManager::LoadLevelStarsCountALIEN_NGP,
+       &StoredManager::SaveLevelStarsCountALIEN_NGP, "   for saving ngp ALIEN stars"},
   };
   for (size_t i = 0; i < families.size(); ++i) {
     const Family& f = families[i];
@@ -65,10 +65,10 @@ TEST_F(LevelProgressTest, EachFamilyHasItsOwnKeyBuilderLoadAndSave) {
   // Every family wrote its own key: none overwrote another.
   for (size_t i = 0; i < families.size(); ++i) EXPECT_EQ((manager.*families[i].load)(7), static_cast<int>(i) + 1);
   // Formats are stored data: a few exactly, five digits untruncated.
-  EXPECT_EQ(Manager::GetLevelKey(7), "Level.0007.StarsCount");
-  EXPECT_EQ(Manager::GetLevelKeyCYBER(150), "Level.0150.StarsCountCYBER");
-  EXPECT_EQ(Manager::GetLevelKey(10000), "Level.10000.StarsCount");
-  EXPECT_EQ(Manager::GetLevelKeyALIEN_NGP(12345), "Level.12345.StarsCountALIEN_NGP");
+  EXPECT_EQ(StoredManager::GetLevelKey(7), "Level.0007.StarsCount");
+  EXPECT_EQ(StoredManager::GetLevelKeyCYBER(150), "Level.0150.StarsCountCYBER");
+  EXPECT_EQ(StoredManager::GetLevelKey(10000), "Level.10000.StarsCount");
+  EXPECT_EQ(StoredManager::GetLevelKeyALIEN_NGP(12345), "Level.12345.StarsCountALIEN_NGP");
 }
 
 TEST_F(LevelProgressTest, FamilyInForceFollowsWorldAndNewGamePlus) {
@@ -87,7 +87,7 @@ TEST_F(LevelProgressTest, LoadsAndSavesKeepValuesAsGiven) {
   manager.SaveLevelStarsCount(3, 3);
   manager.SaveLevelStarsCount(3, 1);  // a lower count replaces a higher one
   EXPECT_EQ(manager.LoadLevelStarsCount(3), 1);
-  prefs->setInt(Manager::GetLevelKey(4), 17);  // not clamped on reading
+  prefs->setInt(StoredManager::GetLevelKey(4), 17);  // not clamped on reading
   EXPECT_EQ(manager.LoadLevelStarsCount(4), 17);
   EXPECT_EQ(manager.LoadLevelStarsCountNGP(99), 0);  // missing reads as 0
 }
@@ -171,12 +171,12 @@ TEST_F(LevelProgressTest, CompleteLevelRefusesBadCountsAndLockedLevels) {
     EXPECT_FALSE(progress.CompleteLevel(4, bad));
     EXPECT_TRUE(captured.contains(fmt::format("Can't complete level 4. Invalid stars count {}.", bad)));
   }
-  EXPECT_EQ(prefs->getInt(Manager::GetLevelKey(4), -7), -7) << "nothing stored";
+  EXPECT_EQ(prefs->getInt(StoredManager::GetLevelKey(4), -7), -7) << "nothing stored";
 
   log::LogCapture captured;
   EXPECT_FALSE(progress.CompleteLevel(6, 3));
   EXPECT_TRUE(captured.contains("Can't complete locked level 6."));
-  EXPECT_EQ(prefs->getInt(Manager::GetLevelKey(6), -7), -7);
+  EXPECT_EQ(prefs->getInt(StoredManager::GetLevelKey(6), -7), -7);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRegenerate = "; run tools/content/make_level_tables.py to rewrite the tables";
+constexpr const char* kRegenerateHint = "; run tools/content/make_level_tables.py to rewrite the tables";
 
 // What a level's row must say, from the level's Map.
-struct Objective {
+struct RowObjective {
   std::string type;
   int amount = 0;
 };
 
-Objective objectiveOf(const Map& map) {
+RowObjective objectiveOf(const Map& map) {
   switch (map.levelGameMode) {
     case gameMode::MonsterDefeat: return {"ENEMY", map.enemyAmount};
     case gameMode::GetTheRings: return {"RINGS", map.enemyAmount};
@@ -51,15 +51,15 @@ std::map<int, std::string> shippedLevels(const std::string& suffix) {
   return levels;
 }
 
-struct Table {
+struct LevelTableFamily {
   const char* name;
   const char* suffix;
 };
 
 TEST(LevelTables, EveryShippedLevelHasARowThatAgreesWithItsScene) {
-  const Table tables[] = {{LevelDataCSV::kRegularTable, ""}, {LevelDataCSV::kCyberTable, "C"}, {LevelDataCSV::kAlienTable, "D"}};
+  const LevelTableFamily tables[] = {{LevelDataCSV::kRegularTable, ""}, {LevelDataCSV::kCyberTable, "C"}, {LevelDataCSV::kAlienTable, "D"}};
   size_t levelsChecked = 0;
-  for (const Table& table : tables) {
+  for (const LevelTableFamily& table : tables) {
     const auto levels = shippedLevels(table.suffix);
     auto engine = testkit::makeHeadlessEngine();
     std::string text, error;
@@ -72,17 +72,17 @@ TEST(LevelTables, EveryShippedLevelHasARowThatAgreesWithItsScene) {
       ASSERT_TRUE(engine->scenes().loadSceneNow(scene, LoadSceneMode::Single, &loadError)) << loadError;
       const Map* map = engine->findObjectOfType<Map>();
       ASSERT_NE(map, nullptr) << scene << " has no Map";
-      const Objective expected = objectiveOf(*map);
+      const RowObjective expected = objectiveOf(*map);
 
       const CsvRows rows = CSVReaderShort::Read(engine->assets(), table.name, number, number + 1);
-      ASSERT_EQ(rows.size(), 1u) << where << " is missing" << kRegenerate;
+      ASSERT_EQ(rows.size(), 1u) << where << " is missing" << kRegenerateHint;
       const CsvRow& row = rows.front();
-      EXPECT_EQ(csvNumber(row, "LV"), number) << where << ": LV" << kRegenerate;
+      EXPECT_EQ(csvNumber(row, "LV"), number) << where << ": LV" << kRegenerateHint;
       const std::string* type = csvText(row, "TYPE");
       EXPECT_EQ(type ? *type : "(none)", expected.type) << where << ": TYPE, the scene's objective is " << expected.type
-                                                        << kRegenerate;
+                                                        << kRegenerateHint;
       EXPECT_EQ(csvNumber(row, "AMT"), expected.amount)
-          << where << ": AMT, the scene's amount is " << expected.amount << kRegenerate;
+          << where << ": AMT, the scene's amount is " << expected.amount << kRegenerateHint;
       // The scenes carry no challenge mark: a row must say Y or N.
       const std::string* challenge = csvText(row, "CHLNG");
       EXPECT_TRUE(challenge && (*challenge == "Y" || *challenge == "N")) << where << ": CHLNG must be Y or N";
@@ -93,7 +93,7 @@ TEST(LevelTables, EveryShippedLevelHasARowThatAgreesWithItsScene) {
       const int number = static_cast<int>(line);
       if (levels.contains(number)) continue;
       EXPECT_TRUE(CSVReaderShort::Read(engine->assets(), table.name, number, number + 1).empty())
-          << table.name << " row " << number << " has no level scene" << kRegenerate;
+          << table.name << " row " << number << " has no level scene" << kRegenerateHint;
     }
   }
   EXPECT_GE(levelsChecked, 10u) << "world 1 ships levels 1 to 10";
