@@ -164,10 +164,11 @@ void ContactTracker::scanNonDynamicTriggers() {
 void ContactTracker::afterStep() {
   scanNonDynamicTriggers();
   mergeFresh();
-  for (Pair& p : pairs_) {
+  events_.clear();
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
     if (p.dropped) continue;
     bool now = p.touching > 0 || p.scanned;
-    if (now) p.awake = awake(p.a->body_) || awake(p.b->body_);
     if (now && !p.delivered) {
       p.pending = Event::Enter;
     } else if (!now && p.delivered) {
@@ -180,31 +181,54 @@ void ContactTracker::afterStep() {
         needsCompact_ = true;
       }
     } else {
+      p.awake = awake(p.a->body_) || awake(p.b->body_);
       p.pending = p.awake ? Event::Stay : Event::None;
     }
     p.touchedInStep = false;
+    if (p.pending != Event::None) events_.push_back(i);
   }
 }
 
 // --------------------------------------------------------------- dispatch
 
 void ContactTracker::dispatch() {
+  // Pairs keep their places while dispatching (new ones wait in fresh_,
+  // ended ones are only marked), so the indices stay valid.
   dispatching_ = true;
-  for (size_t i = 0; i < pairs_.size(); ++i) {
+  for (std::size_t i : events_) {
     if (!pairs_[i].dropped && pairs_[i].pending == Event::Exit) deliverExit(i);
   }
-  for (size_t i = 0; i < pairs_.size(); ++i) {
+  for (std::size_t i : events_) {
     Event e = pairs_[i].pending;
     if (pairs_[i].dropped || (e != Event::Enter && e != Event::EnterExit)) continue;
     deliverEnterOrStay(i, true);
     if (e == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
-  for (size_t i = 0; i < pairs_.size(); ++i) {
+  for (std::size_t i : events_) {
     if (!pairs_[i].dropped && pairs_[i].pending == Event::Stay) deliverEnterOrStay(i, false);
   }
-  for (Pair& p : pairs_) p.pending = Event::None;
+  for (std::size_t i : events_) pairs_[i].pending = Event::None;
+  events_.clear();
   dispatching_ = false;
   compact();
+}
+
+namespace {
+
+bool handlesStay(const GameObject& o, bool trigger) {
+  if (o.isDestroyed() || !o.activeInHierarchy()) return false;
+  for (const auto& comp : o.components()) {
+    if (!comp->isDestroyed() && (trigger ? comp->handlesTriggerStay() : comp->handlesCollisionStay())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) const {
+  if (handlesStay(c.gameObject(), trigger)) return true;
+  const Rigidbody2D* rb = c.rigidbody_;
+  return rb && &rb->gameObject() != &c.gameObject() && handlesStay(rb->gameObject(), trigger);
 }
 
 void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
@@ -212,6 +236,8 @@ void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
   Collider2D* a = pairs_[index].a;
   Collider2D* b = pairs_[index].b;
   bool trigger = pairs_[index].trigger;
+  // Nobody on either side handles stays: nothing to send, nothing to work out.
+  if (!enter && !anyStayHandler(*a, trigger) && !anyStayHandler(*b, trigger)) return;
   Vec2 relative = enter ? pairs_[index].enterVelocity : velocityOf(*b) - velocityOf(*a);
   if (enter) {
     pairs_[index].delivered = true;
@@ -277,6 +303,7 @@ void ContactTracker::flushExits() {
 
 void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relative) {
   if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+  if (e == Event::Stay && !handlesStay(receiver, trigger)) return;
   ++sending_;
   sendToComponents(receiver, own, other, trigger, e, relative);
   --sending_;

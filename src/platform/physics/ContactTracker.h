@@ -12,6 +12,10 @@
 // sends neither exit nor enter. A pair ended on purpose (collider disabled,
 // object deactivated or destroyed, body type or trigger flag changed) sends
 // its exit at once, to each side that had its enter, and is forgotten.
+//
+// Only pairs with an event are visited when dispatching, and a stay is sent
+// only to objects with a component that handles stays: most contact code
+// wants enter and exit alone, and a resting pile costs nothing to dispatch.
 #include <cstdint>
 #include <vector>
 
@@ -87,6 +91,7 @@ class ContactTracker {
   void mergeFresh();
   void scanNonDynamicTriggers();
   void deliverEnterOrStay(std::size_t index, bool enter);
+  bool anyStayHandler(const Collider2D& c, bool trigger) const;
   void deliverExit(std::size_t index);
   void queueExit(Collider2D& own, Collider2D& other, bool trigger);
   void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
@@ -96,6 +101,7 @@ class ContactTracker {
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Pair> fresh_;  // begun during this step, not yet merged in
   std::vector<Pair> merged_;
+  std::vector<std::size_t> events_;  // indices of the pairs with an event this step, in key order
   std::vector<QueuedExit> exits_;
   std::size_t exitsHead_ = 0;
   std::vector<Collider2D*> scanFound_;
