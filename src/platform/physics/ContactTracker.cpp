@@ -125,6 +125,7 @@ void ContactTracker::contactEnded(b2Contact& contact) {
 
 void ContactTracker::scanNonDynamicTriggers() {
   scanHits_.clear();
+  if (world_.kinematicBodies_ == 0 && !hadScanned_) return;
   for (Rigidbody2D* rb : world_.bodies_) {
     b2Body* body = rb->body_;
     if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;

@@ -127,6 +127,11 @@ class PhysicsWorld {
   };
   std::vector<Moved> moved_;
   std::uint32_t nextColliderId_ = 1;
+  // Transform::changeCount() when every body and collider last matched its
+  // transform; syncAll_ when one has joined since.
+  std::uint64_t syncedChanges_ = 0;
+  bool syncAll_ = true;
+  int kinematicBodies_ = 0;  // the trigger scan looks at these only
   struct PointerState {
     Ref<GameObject> hovered;
     Ref<GameObject> pressed;
