@@ -163,6 +163,8 @@ void BM_Step(benchmark::State& state) {
   state.counters["ratio"] = r.bareStep > 0 ? r.engineStep / r.bareStep : 0;
   state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations() * kTimedSteps);
   if (settled) state.counters["awake"] = r.awake;
+  if (settled) state.counters["awakeE"] = awakeBodies(restingEngine->box2d());
+  if (settled) state.counters["same"] = testkit::poseHash(restingEngine->box2d()) == testkit::poseHash(restingBare->box2d());
 }
 BENCHMARK(BM_Step)
     ->ArgNames({"bodies", "settled"})

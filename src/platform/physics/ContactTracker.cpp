@@ -49,6 +49,7 @@ ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
   pairs_.reserve(1024);
   merged_.reserve(1024);
   fresh_.reserve(128);
+  reported_.reserve(1024);
 }
 
 std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
@@ -109,23 +110,28 @@ void ContactTracker::contactBegan(b2Contact& contact) {
   if (!x || !y || x == y) return;
   bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
   Pair& p = findOrInsert(*x, *y, trigger);
+  const std::uint64_t key = p.key;
   if (p.touching == 0 && !p.scanned && !p.delivered) p.enterVelocity = velocityOf(*p.b) - velocityOf(*p.a);
   ++p.touching;
   p.touchedInStep = true;
+  reported_.push_back(key);
 }
 
 void ContactTracker::contactEnded(b2Contact& contact) {
   Collider2D* x = colliderOf(contact.GetFixtureA());
   Collider2D* y = colliderOf(contact.GetFixtureB());
   if (!x || !y || x == y) return;
-  if (Pair* p = find(keyOf(*x, *y)); p && p->touching > 0) --p->touching;
+  if (Pair* p = find(keyOf(*x, *y)); p && p->touching > 0) {
+    --p->touching;
+    reported_.push_back(p->key);
+  }
 }
 
 // ------------------------------------------------------------ after a step
 
-void ContactTracker::scanNonDynamicTriggers() {
+bool ContactTracker::scanNonDynamicTriggers() {
   scanHits_.clear();
-  if (world_.kinematicBodies_ == 0 && !hadScanned_) return;
+  if (world_.kinematicBodies_ == 0 && !hadScanned_) return false;
   for (Rigidbody2D* rb : world_.bodies_) {
     b2Body* body = rb->body_;
     if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
@@ -142,7 +148,7 @@ void ContactTracker::scanNonDynamicTriggers() {
   }
   bool hadScanned = hadScanned_;
   hadScanned_ = !scanHits_.empty();
-  if (!hadScanned && scanHits_.empty()) return;
+  if (!hadScanned && scanHits_.empty()) return false;
   std::sort(scanHits_.begin(), scanHits_.end(), [](const ScanHit& l, const ScanHit& r) { return l.key < r.key; });
   scanHits_.erase(std::unique(scanHits_.begin(), scanHits_.end(), [](const ScanHit& l, const ScanHit& r) { return l.key == r.key; }),
                   scanHits_.end());
@@ -160,34 +166,62 @@ void ContactTracker::scanNonDynamicTriggers() {
   for (Pair& p : pairs_) {
     if (p.scanned && !p.seen) p.scanned = false;
   }
+  return true;
+}
+
+void ContactTracker::classify(std::size_t index) {
+  Pair& p = pairs_[index];
+  if (p.dropped) return;
+  bool now = p.touching > 0 || p.scanned;
+  if (now && !p.delivered) {
+    p.pending = Event::Enter;
+  } else if (!now && p.delivered) {
+    p.pending = Event::Exit;
+  } else if (!now) {
+    // Began and ended within the step (a fast pass), or a leftover of a rebuild.
+    p.pending = p.touchedInStep ? Event::EnterExit : Event::None;
+    if (!p.touchedInStep) {
+      p.dropped = true;
+      needsCompact_ = true;
+    }
+  } else {
+    p.pending = awake(p.a->body_) || awake(p.b->body_) ? Event::Stay : Event::None;
+  }
+  p.touchedInStep = false;
+  if (p.pending != Event::None) events_.push_back(index);
 }
 
 void ContactTracker::afterStep() {
-  scanNonDynamicTriggers();
+  bool scanned = scanNonDynamicTriggers();
   mergeFresh();
   events_.clear();
-  for (std::size_t i = 0; i < pairs_.size(); ++i) {
-    Pair& p = pairs_[i];
-    if (p.dropped) continue;
-    bool now = p.touching > 0 || p.scanned;
-    if (now && !p.delivered) {
-      p.pending = Event::Enter;
-    } else if (!now && p.delivered) {
-      p.pending = Event::Exit;
-    } else if (!now) {
-      // Began and ended within the step (a fast pass), or a leftover of a rebuild.
-      p.pending = p.touchedInStep ? Event::EnterExit : Event::None;
-      if (!p.touchedInStep) {
-        p.dropped = true;
-        needsCompact_ = true;
-      }
-    } else {
-      p.awake = awake(p.a->body_) || awake(p.b->body_);
-      p.pending = p.awake ? Event::Stay : Event::None;
-    }
-    p.touchedInStep = false;
-    if (p.pending != Event::None) events_.push_back(i);
+  // A pair has an event only if Box2D reported on it during the step or one
+  // of its bodies is awake. With few bodies awake, only those pairs are
+  // looked at (found from the awake bodies' contacts); otherwise all are.
+  const std::vector<b2Body*>& awakeBodies = world_.awakeBodies_;
+  if (fullPass_ || scanned || awakeBodies.size() * 4 >= pairs_.size()) {
+    for (std::size_t i = 0; i < pairs_.size(); ++i) classify(i);
+    reported_.clear();
+    return;
   }
+  for (b2Body* body : awakeBodies) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+      if (!e->contact->IsTouching()) continue;
+      Collider2D* x = colliderOf(e->contact->GetFixtureA());
+      Collider2D* y = colliderOf(e->contact->GetFixtureB());
+      if (x && y && x != y) reported_.push_back(keyOf(*x, *y));
+    }
+  }
+  std::sort(reported_.begin(), reported_.end());
+  reported_.erase(std::unique(reported_.begin(), reported_.end()), reported_.end());
+  // Both lists are in key order, so the events come out in pair order.
+  auto it = pairs_.begin();
+  for (std::uint64_t key : reported_) {
+    it = std::lower_bound(it, pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    if (it == pairs_.end()) break;
+    if (it->key == key) classify(static_cast<std::size_t>(it - pairs_.begin()));
+  }
+  reported_.clear();
 }
 
 // --------------------------------------------------------------- dispatch

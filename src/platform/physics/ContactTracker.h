@@ -55,6 +55,9 @@ class ContactTracker {
   int gatherContacts(const Collider2D& own, const Collider2D& other, ContactPoint2D* out, int capacity) const;
   // Forgets pairs that have ended (cheap when there is nothing to forget).
   void compact();
+  // Classify every pair each step, not only those Box2D reported on or with
+  // an awake body (the events are the same; tests compare the two).
+  void setFullPass(bool on) { fullPass_ = on; }
 
  private:
   enum class Event : std::uint8_t { None, Enter, Stay, Exit, EnterExit };
@@ -71,7 +74,6 @@ class ContactTracker {
     bool touchedInStep = false;
     bool enteredA = false, enteredB = false;
     bool dropped = false;
-    bool awake = false;
     Event pending = Event::None;
   };
   struct QueuedExit {
@@ -89,7 +91,8 @@ class ContactTracker {
   const Pair* find(std::uint64_t key) const;
   Pair& findOrInsert(Collider2D& x, Collider2D& y, bool trigger);
   void mergeFresh();
-  void scanNonDynamicTriggers();
+  bool scanNonDynamicTriggers();  // false when it found and changed nothing
+  void classify(std::size_t index);
   void deliverEnterOrStay(std::size_t index, bool enter);
   bool anyStayHandler(const Collider2D& c, bool trigger) const;
   void deliverExit(std::size_t index);
@@ -101,6 +104,7 @@ class ContactTracker {
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Pair> fresh_;  // begun during this step, not yet merged in
   std::vector<Pair> merged_;
+  std::vector<std::uint64_t> reported_;  // keys of pairs Box2D reported on since the last classification
   std::vector<std::size_t> events_;  // indices of the pairs with an event this step, in key order
   std::vector<QueuedExit> exits_;
   std::size_t exitsHead_ = 0;
@@ -114,6 +118,7 @@ class ContactTracker {
   bool needsCompact_ = false;
   bool hadScanned_ = false;
   bool dispatching_ = false;
+  bool fullPass_ = false;
   int sending_ = 0;  // callbacks in progress
 };
 

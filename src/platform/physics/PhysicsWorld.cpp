@@ -123,6 +123,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   world_->SetDestructionListener(listener_.get());
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
+  awakeBodies_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -138,6 +139,8 @@ void PhysicsWorld::setGravity(Vec2 g) {
 }
 
 int PhysicsWorld::contactPairCount() const { return contacts_->pairCount(); }
+
+void PhysicsWorld::setFullContactPass(bool on) { contacts_->setFullPass(on); }
 
 bool PhysicsWorld::exitsSuppressed() const { return engine_.tearingDown(); }
 
@@ -230,9 +233,11 @@ void PhysicsWorld::holdFrozenAxes() {
 
 void PhysicsWorld::writeBodiesToTransforms() {
   moved_.clear();
+  awakeBodies_.clear();
   bool nested = false;
   for (Rigidbody2D* rb : bodies_) {
-    const b2Body* b = rb->body_;
+    b2Body* b = rb->body_;
+    if (b->IsAwake()) awakeBodies_.push_back(b);
     const b2Vec2& p = b->GetPosition();
     float angle = b->GetAngle();
     if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;

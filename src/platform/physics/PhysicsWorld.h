@@ -74,6 +74,10 @@ class PhysicsWorld {
 
   // Contact pairs currently in progress (collisions and trigger overlaps).
   int contactPairCount() const;
+  // Testing aid: look at every contact pair after each step rather than
+  // only those Box2D reported on or near an awake body. The events must not
+  // change.
+  void setFullContactPass(bool on);
   b2World& box2d() { return *world_; }
 
  private:
@@ -126,6 +130,7 @@ class PhysicsWorld {
     int depth;
   };
   std::vector<Moved> moved_;
+  std::vector<b2Body*> awakeBodies_;  // after the step, found while writing poses back
   std::uint32_t nextColliderId_ = 1;
   // Transform::changeCount() when every body and collider last matched its
   // transform; syncAll_ when one has joined since.
