@@ -235,9 +235,15 @@ void PhysicsWorld::writeBodiesToTransforms() {
   moved_.clear();
   awakeBodies_.clear();
   bool nested = false;
-  for (Rigidbody2D* rb : bodies_) {
-    b2Body* b = rb->body_;
-    if (b->IsAwake()) awakeBodies_.push_back(b);
+  for (BodyPose& slot : poses_) {
+    // Asleep now and at the end of the last step: it has not moved (a
+    // teleport wakes a body and resets its start pose).
+    b2Body* b = slot.body;
+    const bool awake = b->IsAwake();
+    if (!awake && !slot.wasAwake) continue;
+    slot.wasAwake = awake;
+    if (awake) awakeBodies_.push_back(b);
+    Rigidbody2D* rb = slot.rb;
     const b2Vec2& p = b->GetPosition();
     float angle = b->GetAngle();
     if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;
@@ -300,6 +306,7 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
   rb.stepStartY_ = def.position.y;
   rb.stepStartAngle_ = def.angle;
   bodies_.push_back(&rb);
+  poses_.push_back({rb.body_, &rb, true});
   rb.refreshConstraints();
 
   // Colliders below that belonged to another body (or were static) are ours now.
@@ -325,6 +332,7 @@ void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
   }
   rb.colliders_.clear();
   std::erase(bodies_, &rb);
+  std::erase_if(poses_, [&rb](const BodyPose& p) { return p.rb == &rb; });
   std::erase(constrained_, &rb);
   // Kept so the body resumes its motion if it comes back.
   rb.startVelocity_ = fromB2(rb.body_->GetLinearVelocity());

@@ -130,7 +130,15 @@ class PhysicsWorld {
     int depth;
   };
   std::vector<Moved> moved_;
-  std::vector<b2Body*> awakeBodies_;  // after the step, found while writing poses back
+  std::vector<b2Body*> awakeBodies_;
+  // The bodies in step order with what the write-back needs first, so a
+  // resting body costs one look at its Box2D flags.
+  struct BodyPose {
+    b2Body* body;
+    Rigidbody2D* rb;
+    bool wasAwake;  // at the end of the last step
+  };
+  std::vector<BodyPose> poses_;  // after the step, found while writing poses back
   std::uint32_t nextColliderId_ = 1;
   // Transform::changeCount() when every body and collider last matched its
   // transform; syncAll_ when one has joined since.
