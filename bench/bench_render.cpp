@@ -179,7 +179,10 @@ struct BareSdl {
       Vec2 w = centre + corners[i].rotated(rotation);
       vertices.push_back({{kW * 0.5f + w.x * kUnit, kH * 0.5f - w.y * kUnit}, {255, 255, 255, 255}, {uvs[i].x, uvs[i].y}});
     }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Split as the engine splits a sprite: through the corner at the texture
+    // origin (the last one here), which comes last in both triangles, so
+    // SDL's software blitter takes both at any size.
+    indices.insert(indices.end(), {base + 0, base + 1, base + 3, base + 1, base + 2, base + 3});
   }
   void flush(SDL_Texture* t) {
     if (!indices.empty()) SDL_RenderGeometry(renderer, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
