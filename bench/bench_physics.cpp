@@ -10,7 +10,8 @@
 // Settled: both sides are stepped until the pile has gone to sleep, then
 // time steps of the resting world. Each iteration times the two sides back
 // to back (in alternating order), so a busy machine slows both alike; the
-// ratio is taken from the medians. The last lines print the six ratios.
+// ratio is taken from each side's fastest run. The last lines print the six
+// ratios.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -55,10 +56,9 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+// The fastest of the runs: the cost of the work itself, with the least of
+// what else the machine was doing at the time (taken alike for both sides).
+double fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 int awakeBodies(b2World& world) {
   int n = 0;
@@ -146,14 +146,12 @@ void BM_Step(benchmark::State& state) {
     engineTimes.push_back(e / kTimedSteps);
     bareTimes.push_back(b / kTimedSteps);
     state.SetIterationTime(e + b);
-    if (!settled) {
-      // Both sides simulated the same thing.
-      if (testkit::poseHash(engine.box2d()) != testkit::poseHash(bare.box2d())) state.SkipWithError("engine and bare worlds diverged");
-    }
+    // Both sides simulated the same thing.
+    if (testkit::poseHash(engine.box2d()) != testkit::poseHash(bare.box2d())) state.SkipWithError("engine and bare worlds diverged");
   }
   Result r;
-  r.engineStep = median(engineTimes);
-  r.bareStep = median(bareTimes);
+  r.engineStep = fastest(engineTimes);
+  r.bareStep = fastest(bareTimes);
   if (settled) r.awake = awakeBodies(restingBare->box2d());
   char name[64];
   std::snprintf(name, sizeof name, "%3d bodies, %s", shape.dynamicBodies, settled ? "settled" : "awake");
@@ -163,8 +161,6 @@ void BM_Step(benchmark::State& state) {
   state.counters["ratio"] = r.bareStep > 0 ? r.engineStep / r.bareStep : 0;
   state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations() * kTimedSteps);
   if (settled) state.counters["awake"] = r.awake;
-  if (settled) state.counters["awakeE"] = awakeBodies(restingEngine->box2d());
-  if (settled) state.counters["same"] = testkit::poseHash(restingEngine->box2d()) == testkit::poseHash(restingBare->box2d());
 }
 BENCHMARK(BM_Step)
     ->ArgNames({"bodies", "settled"})

@@ -20,8 +20,6 @@ Vec2 ContactTracker::velocityOf(const Collider2D& c) {
 
 namespace {
 
-bool awake(const b2Body* b) { return b && b->IsAwake(); }
-
 // Collects the colliders of non-dynamic neighbours that overlap a kinematic
 // body's fixture, when either side is a trigger.
 class OverlapQuery : public b2QueryCallback {
@@ -48,8 +46,12 @@ ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
   // Room for a busy level, so steps do not grow the lists as contacts pile up.
   pairs_.reserve(1024);
   merged_.reserve(1024);
+  keys_.reserve(1024);
   fresh_.reserve(128);
   reported_.reserve(1024);
+  stayEvents_.reserve(1024);
+  enterEvents_.reserve(128);
+  exitEvents_.reserve(128);
 }
 
 std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
@@ -58,8 +60,8 @@ std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
 }
 
 ContactTracker::Pair* ContactTracker::locate(std::uint64_t key) {
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
-  if (it != pairs_.end() && it->key == key) return &*it;
+  auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
+  if (it != keys_.end() && *it == key) return &pairs_[static_cast<std::size_t>(it - keys_.begin())];
   for (Pair& p : fresh_) {
     if (p.key == key) return &p;
   }
@@ -92,6 +94,11 @@ ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y,
   return fresh_.back();
 }
 
+void ContactTracker::refreshKeys() {
+  keys_.resize(pairs_.size());
+  for (std::size_t i = 0; i < pairs_.size(); ++i) keys_[i] = pairs_[i].key;
+}
+
 void ContactTracker::mergeFresh() {
   if (fresh_.empty()) return;
   auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
@@ -100,6 +107,7 @@ void ContactTracker::mergeFresh() {
   std::merge(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(merged_), byKey);
   pairs_.swap(merged_);
   fresh_.clear();
+  refreshKeys();
 }
 
 // ------------------------------------------------------------ from Box2D
@@ -185,16 +193,23 @@ void ContactTracker::classify(std::size_t index) {
       needsCompact_ = true;
     }
   } else {
-    p.pending = awake(p.a->body_) || awake(p.b->body_) ? Event::Stay : Event::None;
+    // Ids from the key: no need to look at the colliders themselves.
+    const bool awakeNow = world_.colliderAwake(static_cast<std::uint32_t>(p.key >> 32)) ||
+                          world_.colliderAwake(static_cast<std::uint32_t>(p.key & 0xffffffffu));
+    p.pending = awakeNow ? Event::Stay : Event::None;
   }
   p.touchedInStep = false;
-  if (p.pending != Event::None) events_.push_back(index);
+  if (p.pending == Event::Exit) exitEvents_.push_back(index);
+  else if (p.pending == Event::Enter || p.pending == Event::EnterExit) enterEvents_.push_back(index);
+  else if (p.pending == Event::Stay) stayEvents_.push_back(index);
 }
 
 void ContactTracker::afterStep() {
   bool scanned = scanNonDynamicTriggers();
   mergeFresh();
-  events_.clear();
+  exitEvents_.clear();
+  enterEvents_.clear();
+  stayEvents_.clear();
   // A pair has an event only if Box2D reported on it during the step or one
   // of its bodies is awake. With few bodies awake, only those pairs are
   // looked at (found from the awake bodies' contacts); otherwise all are.
@@ -215,11 +230,11 @@ void ContactTracker::afterStep() {
   std::sort(reported_.begin(), reported_.end());
   reported_.erase(std::unique(reported_.begin(), reported_.end()), reported_.end());
   // Both lists are in key order, so the events come out in pair order.
-  auto it = pairs_.begin();
+  auto it = keys_.begin();
   for (std::uint64_t key : reported_) {
-    it = std::lower_bound(it, pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
-    if (it == pairs_.end()) break;
-    if (it->key == key) classify(static_cast<std::size_t>(it - pairs_.begin()));
+    it = std::lower_bound(it, keys_.end(), key);
+    if (it == keys_.end()) break;
+    if (*it == key) classify(static_cast<std::size_t>(it - keys_.begin()));
   }
   reported_.clear();
 }
@@ -230,20 +245,25 @@ void ContactTracker::dispatch() {
   // Pairs keep their places while dispatching (new ones wait in fresh_,
   // ended ones are only marked), so the indices stay valid.
   dispatching_ = true;
-  for (std::size_t i : events_) {
-    if (!pairs_[i].dropped && pairs_[i].pending == Event::Exit) deliverExit(i);
+  forgetStayHandlers();
+  if (stayMemo_.size() < static_cast<std::size_t>(world_.nextColliderId_) * 2) stayMemo_.resize(static_cast<std::size_t>(world_.nextColliderId_) * 2 + 64, 0u);
+  for (std::size_t i : exitEvents_) {
+    if (!pairs_[i].dropped) deliverExit(i);
   }
-  for (std::size_t i : events_) {
-    Event e = pairs_[i].pending;
-    if (pairs_[i].dropped || (e != Event::Enter && e != Event::EnterExit)) continue;
+  for (std::size_t i : enterEvents_) {
+    if (pairs_[i].dropped) continue;
     deliverEnterOrStay(i, true);
-    if (e == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
+    if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
-  for (std::size_t i : events_) {
-    if (!pairs_[i].dropped && pairs_[i].pending == Event::Stay) deliverEnterOrStay(i, false);
+  for (std::size_t i : stayEvents_) {
+    if (!pairs_[i].dropped && !knownWithoutStayHandlers(pairs_[i])) deliverEnterOrStay(i, false);
   }
-  for (std::size_t i : events_) pairs_[i].pending = Event::None;
-  events_.clear();
+  for (const auto* list : {&exitEvents_, &enterEvents_, &stayEvents_}) {
+    for (std::size_t i : *list) pairs_[i].pending = Event::None;
+  }
+  exitEvents_.clear();
+  enterEvents_.clear();
+  stayEvents_.clear();
   dispatching_ = false;
   compact();
 }
@@ -260,10 +280,30 @@ bool handlesStay(const GameObject& o, bool trigger) {
 
 }  // namespace
 
-bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) const {
-  if (handlesStay(c.gameObject(), trigger)) return true;
+bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) {
+  // The answer holds until a callback runs (it may add or remove components).
+  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
+  if (slot < stayMemo_.size() && (stayMemo_[slot] >> 1) == stayStamp_) return (stayMemo_[slot] & 1) != 0;
+  bool handles = handlesStay(c.gameObject(), trigger);
   const Rigidbody2D* rb = c.rigidbody_;
-  return rb && &rb->gameObject() != &c.gameObject() && handlesStay(rb->gameObject(), trigger);
+  handles = handles || (rb && &rb->gameObject() != &c.gameObject() && handlesStay(rb->gameObject(), trigger));
+  if (slot < stayMemo_.size()) stayMemo_[slot] = (stayStamp_ << 1) | (handles ? 1u : 0u);
+  return handles;
+}
+
+bool ContactTracker::knownWithoutStayHandlers(const Pair& p) const {
+  // From the memo alone, with the collider ids taken from the key.
+  auto none = [&](std::uint32_t id) {
+    const std::size_t slot = static_cast<std::size_t>(id) * 2 + (p.trigger ? 1 : 0);
+    return slot < stayMemo_.size() && stayMemo_[slot] == (stayStamp_ << 1);
+  };
+  return none(static_cast<std::uint32_t>(p.key >> 32)) && none(static_cast<std::uint32_t>(p.key & 0xffffffffu));
+}
+
+void ContactTracker::forgetStayHandlers() {
+  if (++stayStamp_ < (1u << 30)) return;
+  std::fill(stayMemo_.begin(), stayMemo_.end(), 0u);
+  stayStamp_ = 1;
 }
 
 void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
@@ -342,6 +382,7 @@ void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& oth
   ++sending_;
   sendToComponents(receiver, own, other, trigger, e, relative);
   --sending_;
+  forgetStayHandlers();
   flushExits();
 }
 
@@ -374,6 +415,7 @@ void ContactTracker::compact() {
   if (!needsCompact_ || dispatching_) return;
   std::erase_if(pairs_, [](const Pair& p) { return p.dropped; });
   needsCompact_ = false;
+  refreshKeys();
 }
 
 // ----------------------------------------------------------------- reading

@@ -124,6 +124,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
   awakeBodies_.reserve(256);
+  awakeColliderIds_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -234,6 +235,9 @@ void PhysicsWorld::holdFrozenAxes() {
 void PhysicsWorld::writeBodiesToTransforms() {
   moved_.clear();
   awakeBodies_.clear();
+  for (std::uint32_t id : awakeColliderIds_) awakeColliders_[id] = 0;
+  awakeColliderIds_.clear();
+  if (awakeColliders_.size() < nextColliderId_) awakeColliders_.resize(nextColliderId_ + 64, 0);
   bool nested = false;
   for (BodyPose& slot : poses_) {
     // Asleep now and at the end of the last step: it has not moved (a
@@ -242,8 +246,14 @@ void PhysicsWorld::writeBodiesToTransforms() {
     const bool awake = b->IsAwake();
     if (!awake && !slot.wasAwake) continue;
     slot.wasAwake = awake;
-    if (awake) awakeBodies_.push_back(b);
     Rigidbody2D* rb = slot.rb;
+    if (awake) {
+      awakeBodies_.push_back(b);
+      for (const Collider2D* c : rb->colliders_) {
+        awakeColliders_[c->id_] = 1;
+        awakeColliderIds_.push_back(c->id_);
+      }
+    }
     const b2Vec2& p = b->GetPosition();
     float angle = b->GetAngle();
     if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;
