@@ -13,7 +13,13 @@
 // least one collider belongs to a Rigidbody2D, whatever the body types
 // (Box2D itself makes no contact between two non-dynamic bodies). Two
 // static colliders never report anything. Stay is sent every step while
-// the pair touches and one of the two bodies is awake.
+// the pair touches and one of the two bodies is awake, to the objects that
+// have a component handling stays (its class overrides a stay hook).
+//
+// A resting world costs little beyond Box2D's own step: the transform sync
+// is skipped while no transform has moved, sleeping bodies are not written
+// back, and with few bodies awake only the pairs Box2D reported on or that
+// touch an awake body are looked at.
 #include <cstdint>
 #include <memory>
 #include <vector>
