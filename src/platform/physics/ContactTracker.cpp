@@ -20,6 +20,8 @@ Vec2 ContactTracker::velocityOf(const Collider2D& c) {
 
 namespace {
 
+bool awake(const b2Body* b) { return b && b->IsAwake(); }
+
 // Collects the colliders of non-dynamic neighbours that overlap a kinematic
 // body's fixture, when either side is a trigger.
 class OverlapQuery : public b2QueryCallback {
@@ -177,7 +179,7 @@ bool ContactTracker::scanNonDynamicTriggers() {
   return true;
 }
 
-void ContactTracker::classify(std::size_t index) {
+void ContactTracker::classify(std::size_t index, bool awakeMarked) {
   Pair& p = pairs_[index];
   if (p.dropped) return;
   bool now = p.touching > 0 || p.scanned;
@@ -193,9 +195,10 @@ void ContactTracker::classify(std::size_t index) {
       needsCompact_ = true;
     }
   } else {
-    // Ids from the key: no need to look at the colliders themselves.
-    const bool awakeNow = world_.colliderAwake(static_cast<std::uint32_t>(p.key >> 32)) ||
-                          world_.colliderAwake(static_cast<std::uint32_t>(p.key & 0xffffffffu));
+    // Marked: by the ids in the key, without looking at the colliders.
+    const bool awakeNow = awakeMarked ? world_.colliderAwake(static_cast<std::uint32_t>(p.key >> 32)) ||
+                                            world_.colliderAwake(static_cast<std::uint32_t>(p.key & 0xffffffffu))
+                                      : awake(p.a->body_) || awake(p.b->body_);
     p.pending = awakeNow ? Event::Stay : Event::None;
   }
   p.touchedInStep = false;
@@ -215,7 +218,8 @@ void ContactTracker::afterStep() {
   // looked at (found from the awake bodies' contacts); otherwise all are.
   const std::vector<b2Body*>& awakeBodies = world_.awakeBodies_;
   if (fullPass_ || scanned || awakeBodies.size() * 4 >= pairs_.size()) {
-    for (std::size_t i = 0; i < pairs_.size(); ++i) classify(i);
+    world_.markAwakeColliders();
+    for (std::size_t i = 0; i < pairs_.size(); ++i) classify(i, true);
     reported_.clear();
     return;
   }
@@ -234,7 +238,7 @@ void ContactTracker::afterStep() {
   for (std::uint64_t key : reported_) {
     it = std::lower_bound(it, keys_.end(), key);
     if (it == keys_.end()) break;
-    if (*it == key) classify(static_cast<std::size_t>(it - keys_.begin()));
+    if (*it == key) classify(static_cast<std::size_t>(it - keys_.begin()), false);
   }
   reported_.clear();
 }

@@ -93,7 +93,7 @@ class ContactTracker {
   void mergeFresh();
   void refreshKeys();
   bool scanNonDynamicTriggers();  // false when it found and changed nothing
-  void classify(std::size_t index);
+  void classify(std::size_t index, bool awakeMarked);
   void deliverEnterOrStay(std::size_t index, bool enter);
   bool anyStayHandler(const Collider2D& c, bool trigger);
   void forgetStayHandlers();

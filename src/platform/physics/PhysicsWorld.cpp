@@ -169,6 +169,19 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::dispatchEvents() { contacts_->dispatch(); }
 
+void PhysicsWorld::markAwakeColliders() {
+  for (std::uint32_t id : awakeColliderIds_) awakeColliders_[id] = 0;
+  awakeColliderIds_.clear();
+  if (awakeColliders_.size() < nextColliderId_) awakeColliders_.resize(nextColliderId_ + 64, 0);
+  for (b2Body* b : awakeBodies_) {
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+    for (const Collider2D* c : rb->colliders_) {
+      awakeColliders_[c->id_] = 1;
+      awakeColliderIds_.push_back(c->id_);
+    }
+  }
+}
+
 void PhysicsWorld::syncTransformsToBodies() {
   // Bodies first: child colliders are placed relative to their body's new pose.
   for (Rigidbody2D* rb : bodies_) {
@@ -235,9 +248,6 @@ void PhysicsWorld::holdFrozenAxes() {
 void PhysicsWorld::writeBodiesToTransforms() {
   moved_.clear();
   awakeBodies_.clear();
-  for (std::uint32_t id : awakeColliderIds_) awakeColliders_[id] = 0;
-  awakeColliderIds_.clear();
-  if (awakeColliders_.size() < nextColliderId_) awakeColliders_.resize(nextColliderId_ + 64, 0);
   bool nested = false;
   for (BodyPose& slot : poses_) {
     // Asleep now and at the end of the last step: it has not moved (a
@@ -247,13 +257,7 @@ void PhysicsWorld::writeBodiesToTransforms() {
     if (!awake && !slot.wasAwake) continue;
     slot.wasAwake = awake;
     Rigidbody2D* rb = slot.rb;
-    if (awake) {
-      awakeBodies_.push_back(b);
-      for (const Collider2D* c : rb->colliders_) {
-        awakeColliders_[c->id_] = 1;
-        awakeColliderIds_.push_back(c->id_);
-      }
-    }
+    if (awake) awakeBodies_.push_back(b);
     const b2Vec2& p = b->GetPosition();
     float angle = b->GetAngle();
     if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;

@@ -137,7 +137,9 @@ class PhysicsWorld {
   };
   std::vector<Moved> moved_;
   std::vector<b2Body*> awakeBodies_;
-  // By collider id: 1 when the collider's body is awake after the step.
+  // By collider id: 1 when the collider's body is awake after the step
+  // (made by markAwakeColliders() when every pair is to be looked at).
+  void markAwakeColliders();
   std::vector<std::uint8_t> awakeColliders_;
   std::vector<std::uint32_t> awakeColliderIds_;  // the ones set, to clear them
   bool colliderAwake(std::uint32_t id) const { return id < awakeColliders_.size() && awakeColliders_[id] != 0; }
