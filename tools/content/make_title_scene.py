@@ -74,7 +74,7 @@ def act(operation, target):
 
 def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0.5), font=32, children=(),
            sprite="art/ui/button.svg", extra=()):
-    kids = [label("Label", caption, font, pos=(0, 3), rect_size=(-24, 0))] if caption else []
+    kids = [label("Label", caption, font, pos=(0, 3), rect_size=(-28, 0), wrap=False)] if caption else []
     return node(name, pos, size, anchors, pivot, [
         image(sprite, imageType="Sliced"),
         {"type": "Button", "pressedSprite": sprite.replace(".svg", "-pressed.svg"), "onClick": list(actions)}]
@@ -213,7 +213,7 @@ terms = window("TermsWindow", "art/title/scroll.svg", (800, 540), [
         link_button("PrivacyPolicy", (170, 0), "Privacy Policy", "art/title/icon-document.svg",
                     [act("TitleScreen.openPrivPol", "UI")], size=(330, 80)),
     ]),
-    button("Accept", (0, 56), (360, 92), [act("LoadScene.deactivateAfterPress", "."),
+    button("Accept", (0, 56), (420, 92), [act("LoadScene.deactivateAfterPress", "."),
                                           act("TitleScreen.clickPlayButton", "UI")],
            "Accept and play", anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=34, extra=[{"type": "LoadScene"}]),
 ])
