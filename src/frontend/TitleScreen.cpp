@@ -1,5 +1,6 @@
 #include "frontend/TitleScreen.h"
 
+#include "audio/SoundManager.h"
 #include "frontend/WebAddresses.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,6 +33,13 @@ void obeySwitch(AudioSource* source, std::int32_t value) {
 void TitleScreen::start() {
   if (Animator* curtain = transitionAnimator.get()) curtain->setEnabled(true);
   prefs().setInt(keys::AdPopUpViewedToday, 0);
+  // Without players of its own the title plays through the sound manager's
+  // (the one kept across loads, also when this scene's copy removed itself),
+  // so the settings switches apply to the title too.
+  if (SoundManager* sound = SoundManager::Instance(engine())) {
+    if (!titleSfxPlayer) titleSfxPlayer = sound->soundEffect;
+    if (!titleMusicPlayer) titleMusicPlayer = sound->musicPlaying;
+  }
   // The title's own players are silent when the player switched sound or
   // music off, as every other player of the game is.
   obeySwitch(titleSfxPlayer.get(), prefs().getInt(keys::SoundOnOff));

@@ -2,7 +2,8 @@
 // The title scene: an intro sting and the title music, a tap-anywhere
 // prompt, the terms window shown until the player has accepted the terms
 // once ("Agreement"), and the curtain into the level select "OverWorldUI".
-// Its own two players obey the sound and music switches.
+// It plays through the sound manager's players unless given its own, which
+// obey the sound and music switches as well.
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ class TitleScreen : public Component {
   // [0] curtain and intro sting, [1] tap, [3] second sting, [4] title
   // music, [5] terms prompt.
   std::vector<AudioClipRef> TitleScreenSfx;
+  // Empty: the sound manager's effect and music players.
   Ref<AudioSource> titleSfxPlayer;
   Ref<AudioSource> titleMusicPlayer;
   Ref<GameObject> privacyPolicyScroll;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/SceneButtons.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "testkit/Testkit.h"
@@ -35,6 +36,12 @@ TEST(SceneButtons, ChangeSceneReplacesTheOpenScenes) {
   ASSERT_TRUE(back->addComponent<ChangeScene>()->invokeOperation("GoToScene", {OpValue(std::string("Title"))}));
   engine->runFrames(2);
   EXPECT_EQ(engine->scenes().activeScene()->name, "Title");
+  // The title opened again plays through the sound manager kept from the
+  // first one (its own copy removed itself).
+  NullAudio& audio = *NullAudio::of(engine->audio());
+  audio.clearEvents();
+  engine->runFrames(20);
+  EXPECT_EQ(audio.countPlays("titleCurtain"), 1u);
 }
 
 }  // namespace

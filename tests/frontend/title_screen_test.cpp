@@ -117,6 +117,30 @@ TEST_F(TitleScreenTest, TheTapPromptStartsTheCurtainOnceAndStopsTheMusic) {
   EXPECT_EQ(sceneAskedFor(0.8f), "OverWorldUI");
 }
 
+// On a phone the same flow comes from a finger.
+TEST_F(TitleScreenTest, AFingerTakesTheSameWayAsTheMouse) {
+  openTitle();
+  seconds(1);
+  auto touch = [&](Vec2 at) {
+    for (PointerAction action : {PointerAction::Down, PointerAction::Up}) {
+      PointerEvent e;
+      e.action = action;
+      e.screen = at;
+      e.source = PointerSource::Touch;
+      e.fingerId = 3;
+      engine->input().queue(e);
+      engine->step(kFrame);
+    }
+  };
+  touch({640, 430});
+  ASSERT_TRUE(shown(kTerms));
+  auto accept = screenCenterOf(*engine, *object(kAccept));
+  ASSERT_TRUE(accept.has_value());
+  touch(*accept);
+  EXPECT_EQ(engine->prefs().getInt(keys::Agreement), 1);
+  EXPECT_EQ(sceneAskedFor(1.6f), "OverWorldUI");
+}
+
 TEST_F(TitleScreenTest, TheTermsWindowOpensItsTwoPagesInTheBrowser) {
   openTitle();
   seconds(1);

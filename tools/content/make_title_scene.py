@@ -245,9 +245,8 @@ ui = {
     "components": [{
         "type": "TitleScreen", "transitionAnimator": T + "/Curtain",
         "TitleScreenSfx": ["titleCurtain", "titleTap", "", "titleSting", "musicMainMenu", "termsPrompt"],
-        # Played through the sound manager's own players, so the switches of
-        # the settings page apply to the title too.
-        "titleSfxPlayer": "PersistentSoundManager/Effects", "titleMusicPlayer": "PersistentSoundManager/Music",
+        # No players of its own: it plays through the sound manager's, so the
+        # switches of the settings page apply to the title too.
         "privacyPolicyScroll": T + "/TermsWindow", "loading": T + "/Loading", "settingsPage": T + "/SettingsPage",
     }],
     "children": [canvas],
