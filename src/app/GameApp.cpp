@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/WindowSize.h"
 
 #include <chrono>
 #include <cmath>
@@ -96,6 +97,15 @@ int runGame(const GameOptions& given) {
     std::cerr << "tarvolo: --world " << options.world << " is not a world (1 to 10, 999 Cyber, 998 Alien)\n";
     return 2;
   }
+  std::optional<std::pair<int, int>> windowSize;
+  if (!options.windowSize.empty()) {
+    windowSize = parseWindowSize(options.windowSize);
+    if (!windowSize) {
+      std::cerr << "tarvolo: --window '" << options.windowSize << "' is not WIDTHxHEIGHT with each side from "
+                << kMinWindowSide << " to " << kMaxWindowSide << " pixels\n";
+      return 2;
+    }
+  }
   std::optional<int> level = options.level;
   if (level) {
     if (auto problem = levelChoiceProblem(*level, options.world, Assets(options.assetRoot))) {
@@ -136,6 +146,10 @@ int runGame(const GameOptions& given) {
   EngineConfig config;
   config.assetRoot = options.assetRoot;
   config.seed = options.seed;
+  if (windowSize) {
+    config.logicalWidth = windowSize->first;
+    config.logicalHeight = windowSize->second;
+  }
   PreferenceOpening prefs = openPreferenceStoreForGame(prefsPath);
   if (!prefs.store) {
     // A second copy would wait out the lock on every save, on the main thread.

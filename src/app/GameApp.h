@@ -25,6 +25,9 @@ struct GameOptions {
   // Language code of the shown texts ("fr", "pt-BR"); empty: the stored
   // choice, then the user's locale, then English. Same headless and windowed.
   std::string language;
+  // Size of the window (and of a headless screenshot) in pixels, "WxH";
+  // empty: 1280x720. A phone held sideways is wider: 1170x540.
+  std::string windowSize;
   // Headless frames take these real times (seconds) in turn instead of
   // 1/60 s each, as a window's frames vary; empty: 1/60 s.
   std::vector<float> frameTimes;

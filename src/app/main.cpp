@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
       ->excludes(scene, seed, input, level, world, shot, skip, frameTimes, record);
   app.add_option("--lang", o.language, "Language of the texts (en, fr, de, es, ...); default: the stored choice, "
                  "then the locale");
+  app.add_option("--window", o.windowSize, "Window size WxH in pixels, e.g. 1170x540 for a phone held sideways "
+                 "(default 1280x720; headless screenshots take it too)");
   CLI11_PARSE(app, argc, argv);
   return tarvolo::runGame(o);
 }
