@@ -179,10 +179,14 @@ void LevelsMap::PlaceCharacterToLastUnlockedLevel() {
     const int offset = getLevelsFudgeNum();
     if (target < offset) target = offset + 1;
     claimLevelPrize();
-    // The level after the one played may be closed (or not on this map):
-    // the furthest open marker is then the place.
-    const MapLevel* t = GetLevel(target);
-    TeleportToLevelInternal(t && !t->IsLocked ? target : last->Number, true);
+    // The level after the one played may be closed (a level still to come,
+    // or a gap in the records): the character then stays at the level
+    // played, or failing that at the furthest open marker.
+    const MapLevel* next = GetLevel(target);
+    const MapLevel* played = GetLevel(current);
+    if (next && !next->IsLocked) TeleportToLevelInternal(target, true);
+    else if (played && !played->IsLocked) TeleportToLevelInternal(current, true);
+    else TeleportToLevelInternal(last->Number, true);
     return;
   }
   TeleportToLevelInternal(last->Number, true);
