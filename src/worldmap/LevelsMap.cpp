@@ -10,7 +10,6 @@
 #include "worldmap/LevelSelectLookup.h"
 #include "worldmap/MapCamera.h"
 #include "worldmap/MapLevel.h"
-#include "worldmap/MapStars.h"
 #include "worldmap/WaypointsMover.h"
 
 namespace tarvolo {
@@ -18,6 +17,7 @@ namespace tarvolo {
 LevelsMap* LevelsMap::Instance(const Engine& engine) { return engine.instances().get<LevelsMap>(); }
 
 void LevelsMap::awake() {
+  storedProgress_ = std::make_unique<StoredMapProgressManager>(prefs());
   if (!engine().instances().claim<LevelsMap>(*this)) {
     log::error("Trying to instantiate a second instance of singleton class {}", typeName());
   }
@@ -107,23 +107,23 @@ int LevelsMap::getLevelsFudgeNum() const {
 
 // --- progress rules ---
 
-bool LevelsMap::IsLevelLocked(int number) const { return mapstars::isLevelLocked(prefs(), number); }
+IMapProgressManager& LevelsMap::mapProgressManager() const {
+  if (_mapProgressManager) return *_mapProgressManager;
+  return *storedProgress_;
+}
+
+void LevelsMap::OverrideMapProgressManager(IMapProgressManager* manager) { _mapProgressManager = manager; }
+
+bool LevelsMap::IsLevelLocked(int number) const { return progress().IsLevelLocked(number); }
 
 void LevelsMap::CompleteLevel(int number, int starsCount) {
-  if (IsLevelLocked(number)) {
-    log::info("Can't complete locked level {}.", number);
-    return;
-  }
-  if (starsCount < 1 || starsCount > 3) {
-    log::info("Can't complete level {}. Invalid stars count {}.", number, starsCount);
-    return;
-  }
-  mapstars::saveRegularStars(prefs(), number, std::max(mapstars::regularStars(prefs(), number), starsCount));
-  UpdateMapLevels();
+  if (progress().CompleteLevel(number, starsCount)) UpdateMapLevels();
 }
 
 void LevelsMap::ClearAllProgress() {
-  for (MapLevel* m : GetMapLevels()) mapstars::clearRegular(prefs(), m->Number);
+  std::vector<std::int32_t> numbers;
+  for (const MapLevel* m : GetMapLevels()) numbers.push_back(m->Number);
+  progress().ClearAllProgress(numbers);
   Reset();
 }
 
@@ -136,9 +136,10 @@ void LevelsMap::Reset() {
 }
 
 void LevelsMap::UpdateMapLevels() {
+  const LevelProgress rules = progress();
   for (MapLevel* m : GetMapLevels()) {
     // A level still to come stays locked whatever the records say.
-    m->UpdateState(mapstars::stars(prefs(), m->Number), IsLevelLocked(m->Number) || m->isComingSoon());
+    m->UpdateState(rules.stars(m->Number), rules.IsLevelLocked(m->Number) || m->isComingSoon());
   }
 }
 
@@ -271,7 +272,7 @@ Routine LevelsMap::levelDetails(float delay, int number, std::string sceneName) 
     co_return;
   }
   ui->loadLevelDetails(number);
-  ui->openLevelDetails(number, sceneName, mapstars::stars(prefs(), number));
+  ui->openLevelDetails(number, sceneName, progress().stars(number));
 }
 
 void LevelsMap::reflect(TypeBuilder<LevelsMap>& t) {

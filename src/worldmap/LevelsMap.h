@@ -8,10 +8,13 @@
 // The live map is the engine's single instance (LevelsMap::Instance); what
 // other parts ask of "the map" they ask of it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
+#include "worldmap/LevelProgress.h"
+#include "worldmap/MapProgressManager.h"
 #include "worldmap/MapTypes.h"
 
 namespace tarvolo {
@@ -57,6 +60,14 @@ class LevelsMap : public Component {
   int getLevelsFudgeNum() const;
   static int levelsFudgeNum(const std::string& mapSceneName);
 
+  // The star records the map reads and its test controls write: the
+  // preference store's, unless another manager is put in (null puts the
+  // stored records back; the caller keeps the manager alive meanwhile).
+  IMapProgressManager& mapProgressManager() const;
+  void OverrideMapProgressManager(IMapProgressManager* manager);
+  // The progress rules on that manager.
+  LevelProgress progress() const { return LevelProgress(mapProgressManager(), prefs()); }
+
   bool IsLevelLocked(int number) const;
   void CompleteLevel(int number) { CompleteLevel(number, 3); }
   void CompleteLevel(int number, int starsCount);
@@ -97,6 +108,8 @@ class LevelsMap : public Component {
   void placeOn(MapLevel& marker);
 
   Ref<Component> levelSelectUI_;
+  std::unique_ptr<StoredMapProgressManager> storedProgress_;
+  IMapProgressManager* _mapProgressManager = nullptr;
   std::vector<std::pair<int, LevelListener>> levelSelected_, levelReached_;
   int nextListener_ = 1;
 };

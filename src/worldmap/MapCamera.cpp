@@ -7,7 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Registry.h"
 #include "worldmap/LevelSelectLookup.h"
-#include "worldmap/MapStars.h"
+#include "worldmap/LevelsMap.h"
+#include "worldmap/MapProgressManager.h"
 
 namespace tarvolo {
 
@@ -22,7 +23,10 @@ void MapCamera::awake() {
   Bounds = MapBounds{};
   if (!camera) camera.reset(gameObject().getComponent<tarvolo::Camera>());
   // The very first visit keeps the map still until level 1 is won.
-  if (mapstars::regularStars(prefs(), 1) == 0) canMoveCamera = false;
+  const LevelsMap* map = LevelsMap::Instance(engine());
+  StoredMapProgressManager stored(prefs());
+  IMapProgressManager& records = map ? map->mapProgressManager() : stored;
+  if (records.LoadLevelStarsCount(1) == 0) canMoveCamera = false;
 }
 
 void MapCamera::start() {

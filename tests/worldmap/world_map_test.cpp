@@ -371,3 +371,41 @@ TEST_F(WorldMapTest, CompleteLevelKeepsTheBestCountAndRefusesBadCalls) {
 
 }  // namespace
 }  // namespace tarvolo::testing
+
+namespace tarvolo::testing {
+namespace {
+
+// Records kept elsewhere than in the preference store: every level won with one star.
+class EveryLevelWon : public IMapProgressManager {
+ public:
+  std::int32_t LoadLevelStarsCount(std::int32_t) override { return 1; }
+  std::int32_t LoadLevelStarsCountNGP(std::int32_t) override { return 0; }
+  std::int32_t LoadLevelStarsCountCYBER(std::int32_t) override { return 0; }
+  std::int32_t LoadLevelStarsCountCYBER_NGP(std::int32_t) override { return 0; }
+  std::int32_t LoadLevelStarsCountALIEN(std::int32_t) override { return 0; }
+  std::int32_t LoadLevelStarsCountALIEN_NGP(std::int32_t) override { return 0; }
+  void SaveLevelStarsCount(std::int32_t, std::int32_t) override {}
+  void SaveLevelStarsCountNGP(std::int32_t, std::int32_t) override {}
+  void SaveLevelStarsCountCYBER(std::int32_t, std::int32_t) override {}
+  void SaveLevelStarsCountCYBER_NGP(std::int32_t, std::int32_t) override {}
+  void SaveLevelStarsCountALIEN(std::int32_t, std::int32_t) override {}
+  void SaveLevelStarsCountALIEN_NGP(std::int32_t, std::int32_t) override {}
+  void ClearLevelProgress(std::int32_t) override {}
+};
+
+TEST_F(WorldMapTest, AnotherProgressManagerDrivesTheMarkers) {
+  openMap("LevelSelect1");
+  EXPECT_TRUE(marker(5)->IsLocked);
+  EveryLevelWon records;
+  map->OverrideMapProgressManager(&records);
+  map->UpdateMapLevels();
+  EXPECT_FALSE(marker(5)->IsLocked);
+  EXPECT_EQ(marker(5)->StarsCount, 1);
+  EXPECT_TRUE(marker(11)->IsLocked);  // still to come
+  map->OverrideMapProgressManager(nullptr);
+  map->UpdateMapLevels();
+  EXPECT_TRUE(marker(5)->IsLocked);
+}
+
+}  // namespace
+}  // namespace tarvolo::testing
