@@ -106,6 +106,11 @@ class Panel:
         self.w = int(round(PANEL_W * PPU))
         self.h = int(round((Y_MAX - Y_MIN) * PPU))
         self.parts = []
+        self.clips = 0
+
+    def clip_id(self):
+        self.clips += 1
+        return self.clips
 
     def px(self, x):
         return round((x - self.x0) * PPU, 1)
@@ -291,18 +296,92 @@ def crater(panel, x, y, size):
 
 def far_mountains(panel, base_y, color, snow=None, seed=0.0, height=2.2):
     pts = []
-    n = 24
+    n = 30
     for i in range(n + 1):
         x = panel.x0 - 1 + (PANEL_W + 2) * i / n
-        y = base_y + height * abs(math.sin(x * 0.21 + seed)) * (0.6 + 0.4 * math.sin(x * 0.07 + seed))
-        pts.append((panel.px(x), panel.py(y), y))
-    d = f"M{pts[0][0]} {panel.h} " + " ".join(f"L{x} {y}" for x, y, _ in pts) + f" L{pts[-1][0]} {panel.h} Z"
+        # Peaks: a sharpened sine, continuous across panels (world x only).
+        y = base_y + height * abs(math.sin(x * 0.21 + seed)) ** 0.7 * (0.65 + 0.35 * math.sin(x * 0.07 + seed))
+        pts.append((panel.px(x), panel.py(y)))
+    d = f"M{pts[0][0]} {panel.h} " + " ".join(f"L{x} {y}" for x, y in pts) + f" L{pts[-1][0]} {panel.h} Z"
     panel.add(f'<path d="{d}" fill="{color}" stroke="{INK}" stroke-opacity="0.12" stroke-width="4" stroke-linejoin="round"/>')
     if snow:
-        for i in range(1, n):
-            x, y, wy = pts[i]
-            if wy > base_y + height * 0.75 and pts[i - 1][2] < wy and pts[i + 1][2] < wy:
-                panel.add(f'<path d="M{x - 28} {y + 26} L{x} {y} L{x + 28} {y + 26} L{x + 12} {y + 20} L{x} {y + 30} L{x - 12} {y + 20} Z" fill="{snow}"/>')
+        # Caps: the outline above the snow line, closed by a wavy edge
+        # (computed here: the renderer's SVG reader has no clip paths).
+        level = base_y + height * 0.62
+        line = panel.py(level)
+        world = [(x, y) for x, y in zip([panel.x0 - 1 + (PANEL_W + 2) * i / n for i in range(n + 1)], [Y_MAX - py / PPU for _, py in pts])]
+        run = []
+        for i in range(len(world)):
+            above = world[i][1] > level
+            if above:
+                if not run and i > 0:
+                    run.append(cross(world[i - 1], world[i], level))
+                run.append(world[i])
+            if run and (not above or i == len(world) - 1):
+                if not above:
+                    run.append(cross(world[i - 1], world[i], level))
+                snow_cap(panel, run, line, snow)
+                run = []
+
+
+def cross(a, b, level):
+    t = (level - a[1]) / (b[1] - a[1]) if b[1] != a[1] else 0
+    return (a[0] + (b[0] - a[0]) * t, level)
+
+
+def snow_cap(panel, run, line, color):
+    top = " ".join(f"L{panel.px(x)} {panel.py(y)}" for x, y in run[1:])
+    x0, x1 = panel.px(run[0][0]), panel.px(run[-1][0])
+    steps = max(2, int((x1 - x0) // 24))
+    edge = " ".join(f"L{x1 - (x1 - x0) * k / steps:.1f} {line + (10 if k % 2 else 0)}" for k in range(1, steps))
+    panel.add(f'<path d="M{x0} {line} {top} {edge} Z" fill="{color}"/>')
+
+
+def tufts(panel, rnd, count, y_lo, y_hi, pts, color, flower_colors=()):
+    """Grass tufts and flowers scattered over the ground."""
+    for _ in range(count):
+        x = rnd.uniform(panel.x0, panel.x0 + PANEL_W)
+        y = rnd.uniform(y_lo, y_hi)
+        if near_road(x, y, pts, 0.6):
+            continue
+        px, py = panel.px(x), panel.py(y)
+        panel.add(f'<path d="M{px - 10:.1f} {py:.1f} Q{px - 8:.1f} {py - 14:.1f} {px - 14:.1f} {py - 22:.1f} M{px:.1f} {py:.1f} '
+                  f'Q{px + 1:.1f} {py - 16:.1f} {px:.1f} {py - 28:.1f} M{px + 10:.1f} {py:.1f} Q{px + 9:.1f} {py - 14:.1f} {px + 15:.1f} {py - 21:.1f}" '
+                  f'fill="none" stroke="{color}" stroke-width="4" stroke-linecap="round"/>')
+        if flower_colors and rnd.random() < 0.45:
+            fc = rnd.choice(flower_colors)
+            panel.add(f'<circle cx="{px:.1f}" cy="{py - 30:.1f}" r="7" fill="{fc}" stroke="{INK}" stroke-opacity="0.4" stroke-width="2"/>'
+                      f'<circle cx="{px:.1f}" cy="{py - 30:.1f}" r="2.5" fill="#ffe24a"/>')
+
+
+def bush(panel, x, y_base, size, color):
+    px, pb = panel.px(x), panel.py(y_base)
+    s = size * PPU
+    panel.add(f'<path d="M{px - s * 0.5:.1f} {pb:.1f} A{s * 0.25:.1f} {s * 0.25:.1f} 0 0 1 {px - s * 0.2:.1f} {pb - s * 0.35:.1f} '
+              f'A{s * 0.3:.1f} {s * 0.3:.1f} 0 0 1 {px + s * 0.25:.1f} {pb - s * 0.3:.1f} A{s * 0.25:.1f} {s * 0.25:.1f} 0 0 1 {px + s * 0.5:.1f} {pb:.1f} Z" '
+              f'fill="{color}" stroke="{INK}" stroke-opacity="0.3" stroke-width="3" stroke-linejoin="round"/>')
+
+
+def pond(panel, x, y, size):
+    px, py = panel.px(x), panel.py(y)
+    s = size * PPU
+    panel.add(f'<ellipse cx="{px:.1f}" cy="{py:.1f}" rx="{s:.1f}" ry="{s * 0.32:.1f}" fill="#6cc3e8" stroke="{INK}" stroke-opacity="0.35" stroke-width="4"/>')
+    panel.add(f'<path d="M{px - s * 0.5:.1f} {py - s * 0.05:.1f} L{px - s * 0.1:.1f} {py - s * 0.05:.1f} M{px + s * 0.1:.1f} {py + s * 0.08:.1f} L{px + s * 0.45:.1f} {py + s * 0.08:.1f}" stroke="#ffffff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>')
+    panel.add(f'<ellipse cx="{px + s * 0.55:.1f}" cy="{py - s * 0.02:.1f}" rx="{s * 0.16:.1f}" ry="{s * 0.06:.1f}" fill="#7cc46a" stroke="{INK}" stroke-opacity="0.3" stroke-width="2"/>')
+
+
+def neon_sign(panel, x, y_base, rnd):
+    px, pb = panel.px(x), panel.py(y_base)
+    color = rnd.choice(("#19d3e6", "#ff3df2", "#ffe94a", "#7cff6b"))
+    panel.add(f'<rect x="{px - 3:.1f}" y="{pb - 90:.1f}" width="6" height="90" fill="#3a2f6a"/>')
+    panel.add(f'<rect x="{px - 34:.1f}" y="{pb - 128:.1f}" width="68" height="40" rx="8" fill="#1a1040" stroke="{color}" stroke-width="5"/>')
+    panel.add(f'<path d="M{px - 20:.1f} {pb - 108:.1f} L{px + 20:.1f} {pb - 108:.1f}" stroke="{color}" stroke-width="6" stroke-linecap="round"/>')
+
+
+def street_lamp(panel, x, y_base, color):
+    px, pb = panel.px(x), panel.py(y_base)
+    panel.add(f'<path d="M{px:.1f} {pb:.1f} L{px:.1f} {pb - 110:.1f} Q{px:.1f} {pb - 124:.1f} {px + 18:.1f} {pb - 124:.1f}" fill="none" stroke="#3a2f6a" stroke-width="7"/>')
+    panel.add(f'<circle cx="{px + 22:.1f}" cy="{pb - 120:.1f}" r="16" fill="{color}" fill-opacity="0.3"/><circle cx="{px + 22:.1f}" cy="{pb - 120:.1f}" r="7" fill="{color}"/>')
 
 
 def scatter(rnd, panel, count, margin=0.5):
@@ -310,6 +389,17 @@ def scatter(rnd, panel, count, margin=0.5):
     for _ in range(count):
         xs.append(rnd.uniform(panel.x0 + margin, panel.x0 + PANEL_W - margin))
     return sorted(xs)
+
+
+def spots(rnd, panel, count, y_lo, y_hi, pts):
+    """Places off the road for scenery, farthest (highest) first so nearer
+    things are drawn over them."""
+    found = []
+    for _ in range(count):
+        x, y = rnd.uniform(panel.x0 + 0.5, panel.x0 + PANEL_W - 0.5), rnd.uniform(y_lo, y_hi)
+        if not near_road(x, y, pts):
+            found.append((x, y))
+    return sorted(found, key=lambda p: -p[1])
 
 
 def near_road(x, y, pts, clearance=1.05):
@@ -335,58 +425,61 @@ def paint_panel(world, index, pts, segs):
     glow = world in (999, 998)
     if world == 1:
         far_mountains(p, 1.2, "#bfe0cf", snow="#ffffff", seed=0.3, height=1.9)
-        for x in scatter(rnd, p, 9):
+        for x in scatter(rnd, p, 10):
             bamboo(p, x, 0.6, rnd.uniform(2.6, 3.4), rnd)
         hills(p, 0.9, 0.7, 0.55, "#a6d98f")
         hills(p, 2.1, -0.9, 0.45, "#8cc972", bumps=6)
-        for x in scatter(rnd, p, 7):
-            y = rnd.uniform(-3.4, 0.4)
-            if not near_road(x, y, pts):
-                bamboo(p, x, y, rnd.uniform(1.2, 2.0), rnd)
-        for x in scatter(rnd, p, 4):
-            y = rnd.uniform(-3.5, -2.4)
-            if not near_road(x, y, pts):
+        for x in scatter(rnd, p, 3):
+            y = rnd.uniform(-3.3, -2.3)
+            if not near_road(x, y, pts, 1.2):
+                pond(p, x, y, rnd.uniform(0.9, 1.3))
+        for x, y in spots(rnd, p, 16, -3.5, 0.4, pts):
+            k = rnd.random()
+            if k < 0.45:
+                bamboo(p, x, y, rnd.uniform(1.4, 2.4), rnd)
+            elif k < 0.8:
+                bush(p, x, y, rnd.uniform(0.7, 1.1), rnd.choice(("#6fb85c", "#7cc46a", "#5fa850")))
+            else:
                 rock(p, x, y, rnd.uniform(0.5, 0.8))
+        tufts(p, rnd, 40, -3.7, 0.5, pts, "#5fa850", ("#ffffff", "#ff9bb5", "#ffd34a"))
     elif world == 2:
         far_mountains(p, 1.4, "#e9c2a0", seed=1.1, height=1.4)
         hills(p, 0.4, 0.9, 0.4, "#cbe08f")
-        for x in scatter(rnd, p, 4):
+        for x in scatter(rnd, p, 5):
             house(p, x, rnd.uniform(0.9, 1.4), rnd.uniform(1.1, 1.5), rnd)
         hills(p, 1.7, -0.8, 0.4, "#b3d47a", bumps=6)
-        for x in scatter(rnd, p, 8):
-            y = rnd.uniform(-3.4, 0.6)
-            if near_road(x, y, pts):
-                continue
+        for x, y in spots(rnd, p, 16, -3.5, 0.6, pts):
             k = rnd.random()
-            if k < 0.4:
+            if k < 0.35:
                 house(p, x, y, rnd.uniform(1.0, 1.3), rnd)
-            elif k < 0.75:
+            elif k < 0.65:
                 blossom_tree(p, x, y, rnd.uniform(1.1, 1.5), rnd)
-            else:
+            elif k < 0.8:
                 lantern(p, x, y)
+            else:
+                bush(p, x, y, rnd.uniform(0.6, 0.9), "#9cc46a")
+        tufts(p, rnd, 30, -3.7, 0.6, pts, "#8db35a", ("#ffc1d6", "#ffffff"))
     elif world == 3:
         far_mountains(p, 0.6, "#9fb6d6", snow="#ffffff", seed=2.3, height=2.9)
         far_mountains(p, 0.2, "#7f98bd", snow="#eef4ff", seed=4.1, height=2.0)
         hills(p, 2.8, -0.5, 0.6, "#8fae86", bumps=6)
-        for x in scatter(rnd, p, 9):
-            y = rnd.uniform(-3.4, 0.6)
-            if near_road(x, y, pts):
-                continue
+        for x, y in spots(rnd, p, 18, -3.5, 0.6, pts):
             k = rnd.random()
             if k < 0.65:
-                pine(p, x, y, rnd.uniform(1.1, 1.7), snow=y > -0.5)
-            elif k < 0.85:
+                pine(p, x, y, rnd.uniform(1.1, 1.7), snow=y > -0.8)
+            elif k < 0.88:
                 rock(p, x, y, rnd.uniform(0.6, 1.0), "#9a948c")
             else:
                 torii(p, x, y, 1.3)
+        tufts(p, rnd, 24, -3.7, 0.2, pts, "#6f8f66")
     elif world == 999:
         # Stars, then two rows of towers and a glowing street level.
         for _ in range(40):
-            p.add(f'<circle cx="{rnd.uniform(0, p.w):.1f}" cy="{rnd.uniform(0, p.h * 0.45):.1f}" r="{rnd.uniform(1, 2.6):.1f}" fill="#ffffff" fill-opacity="{rnd.uniform(0.4, 0.9):.2f}"/>')
+            p.add(f'<circle cx="{rnd.uniform(0, p.w):.1f}" cy="{rnd.uniform(0, p.h * 0.3):.1f}" r="{rnd.uniform(1, 2.6):.1f}" fill="#ffffff" fill-opacity="{rnd.uniform(0.4, 0.9):.2f}"/>')
         x = p.x0 - 1
         while x < p.x0 + PANEL_W + 1:
             wdt = rnd.uniform(1.0, 1.8)
-            tower(p, x + wdt / 2, 0.3, wdt, rnd.uniform(2.5, 3.6), rnd)
+            tower(p, x + wdt / 2, 0.3, wdt, rnd.uniform(1.6, 2.8), rnd)
             x += wdt + rnd.uniform(0.05, 0.4)
         p.add(f'<rect x="0" y="{p.py(0.5)}" width="{p.w}" height="{p.h}" fill="#120a30"/>')
         p.add(f'<path d="M0 {p.py(0.5)} L{p.w} {p.py(0.5)}" stroke="#19d3e6" stroke-width="5" stroke-opacity="0.8"/>')
@@ -396,10 +489,14 @@ def paint_panel(world, index, pts, segs):
         for k in range(-6, 14):
             xx = p.w / 2 + k * 120
             p.add(f'<path d="M{xx:.1f} {p.py(0.5)} L{p.w / 2 + k * 300:.1f} {p.h}" stroke="#ff3df2" stroke-opacity="0.12" stroke-width="2"/>')
-        for x in scatter(rnd, p, 5):
-            y = rnd.uniform(-3.3, 0.2)
-            if not near_road(x, y, pts):
-                tower(p, x, y, rnd.uniform(0.6, 0.9), rnd.uniform(0.8, 1.3), rnd)
+        for x, y in spots(rnd, p, 8, -3.5, 0.0, pts):
+            k = rnd.random()
+            if k < 0.55:
+                street_lamp(p, x, y, rnd.choice(("#19d3e6", "#ff3df2")))
+            elif k < 0.85:
+                tower(p, x, y, rnd.uniform(1.1, 1.5), rnd.uniform(0.7, 0.9), rnd)
+            else:
+                neon_sign(p, x, y, rnd)
     elif world == 998:
         for _ in range(30):
             p.add(f'<circle cx="{rnd.uniform(0, p.w):.1f}" cy="{rnd.uniform(0, p.h * 0.4):.1f}" r="{rnd.uniform(1, 2.4):.1f}" fill="#ffffff" fill-opacity="{rnd.uniform(0.4, 0.9):.2f}"/>')
@@ -410,10 +507,7 @@ def paint_panel(world, index, pts, segs):
         far_mountains(p, 0.9, "#6a3f8f", seed=0.7, height=1.6)
         hills(p, 1.3, 0.1, 0.5, "#8a5fb8", bumps=6)
         hills(p, 3.1, -1.2, 0.35, "#9b6fc4", bumps=7)
-        for x in scatter(rnd, p, 10):
-            y = rnd.uniform(-3.4, 0.4)
-            if near_road(x, y, pts):
-                continue
+        for x, y in spots(rnd, p, 18, -3.5, 0.4, pts):
             k = rnd.random()
             if k < 0.4:
                 crystal(p, x, y, rnd.uniform(0.7, 1.1), rnd)
@@ -421,6 +515,7 @@ def paint_panel(world, index, pts, segs):
                 alien_plant(p, x, y, rnd.uniform(0.8, 1.3), rnd)
             else:
                 crater(p, x, y, rnd.uniform(0.5, 0.8))
+        tufts(p, rnd, 20, -3.7, 0.3, pts, "#c38bff")
     draw_road(p, segs, w, glow=glow)
     return p.svg(f"{w['title']}: scenery panel {index + 1} of {PANELS} with its part of the road. "
                  f"{PANEL_W:.3f} x {Y_MAX - Y_MIN:.1f} units, centred pivot.")
@@ -685,8 +780,13 @@ def world_scene(world):
                  {"type": "MapLevel", "Number": number, "PathPivot": f"Path/W{i + 1}",
                   "SceneName": ("Travel" if travel else (f"Level {number}{w['suffix']}" if level_scene_exists(number, w["suffix"]) else "")),
                   **({"isTravelLevel": True, "travelingUp": w["up"], "travelToName": w["travel_to"]} if travel else {})}]}
+        overrides = {}
+        if number >= 100:
+            overrides["Number"] = {"components": [{"type": "Text", "fontSize": 32}]}
         if travel:
-            m["childOverrides"] = {"Boat/Destination": {"components": [{"type": "Text", "text": "Harbour"}]}}
+            overrides["Boat/Destination"] = {"components": [{"type": "Text", "text": "Harbour"}]}
+        if overrides:
+            m["childOverrides"] = overrides
         markers.append(m)
     objects.append({"name": "Markers", "children": markers})
     objects.append({"name": "MapCharacter", "template": "worldmap/MapCharacter", "position": list(pts[0]),
