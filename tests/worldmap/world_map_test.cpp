@@ -86,12 +86,17 @@ TEST_F(WorldMapTest, ATappedNearMarkerIsWalkedToAndItsWindowOpensHalfASecondAfte
   ASSERT_EQ(map->characterLevelNumber(), 3);
   ASSERT_LE(Vec2::distance(pivot(3), pivot(4)), LevelsMap::kWalkDistance);
 
+  GameObject* pulse = mover().levelSelectPulse.get();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_TRUE(pulse->activeSelf());
   tap(where(4));
   engine->step(testkit::kFrame);
   EXPECT_TRUE(mover().isRunning());
+  EXPECT_FALSE(pulse->activeSelf());
   EXPECT_EQ(screen->count("poof"), 0u);
   ASSERT_TRUE(runUntil([&] { return !mover().isRunning(); }, 5));
   const double arrived = engine->time().time();
+  EXPECT_TRUE(pulse->activeSelf());
   EXPECT_EQ(map->characterLevelNumber(), 4);
   EXPECT_EQ(mover().transform().position(), pivot(4));
   EXPECT_TRUE(screen->calls.empty());
@@ -127,6 +132,49 @@ TEST_F(WorldMapTest, AFarMarkerIsReachedByTeleportWithAPuffAndItsWindowOpensAfte
   ASSERT_TRUE(runUntil([&] { return screen->count("openLevelDetails") > 0; }, 2));
   EXPECT_NEAR(screen->last("openLevelDetails")->at - tapped, LevelsMap::kTeleportArrivalDelay, 1.5 / 60);
   EXPECT_EQ(screen->last("openLevelDetails")->number, 8);
+}
+
+TEST_F(WorldMapTest, OnAStraightPathTheWalkTakesTheDistanceOverTheSpeed) {
+  giveStars(1, 9);
+  prefs().setInt(keys::CurrentLvl, 2);
+  openMap("LevelSelect1");
+  mover().Path->IsCurved = false;
+  const double start = engine->time().time();
+  tap(where(4));
+  ASSERT_TRUE(runUntil([&] { return !mover().isRunning(); }, 5));
+  const double expected = Vec2::distance(pivot(3), pivot(4)) / mover().Speed;
+  // The tap's release frame starts the walk; arrival is seen a frame later.
+  EXPECT_NEAR(engine->time().time() - start, expected + 1.0 / 60, 2.0 / 60);
+  EXPECT_EQ(mover().transform().position(), pivot(4));
+}
+
+TEST_F(WorldMapTest, OneFingerDragsTheMapAndTwoDoNot) {
+  giveStars(1, 1);
+  openMap("LevelSelect1");
+  auto finger = [&](PointerAction a, int id, Vec2 screenPoint) {
+    PointerEvent e;
+    e.action = a;
+    e.source = PointerSource::Touch;
+    e.fingerId = id;
+    e.screen = screenPoint;
+    engine->input().queue(e);
+  };
+  const float start = cameraPosition().x;
+  finger(PointerAction::Down, 1, {900, 60});
+  engine->step(testkit::kFrame);
+  finger(PointerAction::Move, 1, {700, 60});
+  engine->step(testkit::kFrame);
+  finger(PointerAction::Up, 1, {700, 60});
+  engine->step(testkit::kFrame);
+  const float moved = cameraPosition().x;
+  EXPECT_NEAR(moved - start, 200 * 7.6f / 720, 0.02);
+
+  finger(PointerAction::Down, 1, {900, 60});
+  finger(PointerAction::Down, 2, {500, 300});
+  engine->step(testkit::kFrame);
+  finger(PointerAction::Move, 1, {700, 60});
+  engine->step(testkit::kFrame);
+  EXPECT_FLOAT_EQ(cameraPosition().x, moved);
 }
 
 TEST_F(WorldMapTest, TheCharacterFacesTheWayItWalks) {
