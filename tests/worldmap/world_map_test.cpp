@@ -235,6 +235,24 @@ TEST_F(WorldMapTest, LockedAndComingSoonMarkersCannotBeReached) {
   EXPECT_EQ(map->characterLevelNumber(), 10);
 }
 
+TEST_F(WorldMapTest, TheLevelWindowIsForTheMarkerOfThatNumberWhereverTheListStarts) {
+  // Without marker 1 the list starts at 2: list position number - 1 would
+  // take the harbour (50) for level 49.
+  giveStars(1, 48);
+  prefs().setInt(keys::CurrentLvl, 48);
+  openMap("LevelSelect1", [&] {
+    engine->destroyImmediate(&marker(1)->gameObject());
+    marker(49)->SceneName = "Level 49";
+  });
+  ASSERT_EQ(map->GetMapLevels().front()->Number, 2);
+  ASSERT_EQ(map->characterLevelNumber(), 49);
+  map->TeleportToLevelInternal(49, false);
+  ASSERT_TRUE(runUntil([&] { return !screen->calls.empty(); }, 2));
+  EXPECT_EQ(screen->count("openTravelDetails"), 0u);
+  ASSERT_EQ(screen->count("openLevelDetails"), 1u);
+  EXPECT_EQ(screen->last("openLevelDetails")->number, 49);
+}
+
 TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   giveStars(1, 49);
   prefs().setInt(keys::CurrentWorld, 1);
