@@ -76,10 +76,12 @@ def road_points(world, count):
     step = (ROAD_LAST_X - ROAD_FIRST_X) / (count - 1)
     mid, amp = (ROAD_LOW + ROAD_HIGH) / 2, (ROAD_HIGH - ROAD_LOW) / 2
     phase = rnd.uniform(0, math.pi)
+    freq = 0.62 if count > 40 else 1.05
     points = []
     for i in range(count):
         x = ROAD_FIRST_X + i * step + rnd.uniform(-0.25, 0.25) * step
-        y = mid + amp * (0.8 * math.sin(i * 0.62 + phase) + 0.2 * math.sin(i * 1.7 + 2 * phase))
+        # Maps with fewer markers wind more, so their road still fills the view.
+        y = mid + amp * (0.8 * math.sin(i * freq + phase) + 0.2 * math.sin(i * 1.7 + 2 * phase))
         points.append((r2(x), r2(max(ROAD_LOW, min(ROAD_HIGH, y)))))
     return points
 
