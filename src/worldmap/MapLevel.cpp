@@ -67,7 +67,11 @@ void MapLevel::checkTravelLev() {
     if (SpriteRenderer* star = s->get()) star->gameObject().setActive(starsShown);
   }
   if (isTravelLevel) {
-    if (Text* coins = coinsFoundTxt.get()) coins->setText("");
+    // A harbour has no coins: its tally goes, plate and all.
+    if (Text* coins = coinsFoundTxt.get()) {
+      coins->setText("");
+      coins->gameObject().setActive(false);
+    }
   }
 }
 

@@ -265,6 +265,7 @@ TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   EXPECT_FALSE(harbour->levelFlag->gameObject().activeSelf());
   EXPECT_FALSE(harbour->Star1->gameObject().activeSelf());
   EXPECT_EQ(harbour->coinsFoundTxt->getText(), "");
+  EXPECT_FALSE(harbour->coinsFoundTxt->gameObject().activeSelf());
   EXPECT_EQ(map->characterLevelNumber(), 10);  // level 11 is still to come
 
   map->TeleportToLevelInternal(50, false);
