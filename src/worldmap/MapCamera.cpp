@@ -53,7 +53,8 @@ void MapCamera::HandleTouchInput() {
   if (!canMoveCamera) return;
   if (in.touchCount() > 0) {
     mouseDragging_ = false;
-    if (in.touchCount() != 1) return;
+    // A finger on a button of the screen is not dragging the map.
+    if (in.touchCount() != 1 || in.capturedByUI()) return;
     const Touch& t = in.touch(0);
     if (t.phase == TouchPhase::Began) {
       _prevPosition = t.position;

@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "testkit/RenderTestkit.h"
 
 namespace tarvolo::testing {
@@ -175,6 +177,33 @@ TEST_F(WorldMapTest, OneFingerDragsTheMapAndTwoDoNot) {
   finger(PointerAction::Move, 1, {700, 60});
   engine->step(testkit::kFrame);
   EXPECT_FLOAT_EQ(cameraPosition().x, moved);
+}
+
+TEST_F(WorldMapTest, APressOnAButtonOfTheScreenDoesNotDragTheMap) {
+  giveStars(1, 1);
+  openMap("LevelSelect1");
+  // A bottom-bar button at the bottom right: x 1030..1250, y 600..700 on screen.
+  GameObject* canvas = testkit::addCanvas(*engine);
+  GameObject* b = testkit::addUiRect(*engine, *canvas, "ShopButton", {1, 0}, {1, 0}, {1, 0}, {-30, 20}, {220, 100});
+  b->addComponent<Image>();
+  b->addComponent<Button>();
+  engine->step(testkit::kFrame);
+  const Vec2 start = cameraPosition();
+  for (PointerSource source : {PointerSource::Mouse, PointerSource::Touch}) {
+    auto send = [&](PointerAction a, Vec2 at) {
+      PointerEvent e;
+      e.action = a;
+      e.source = source;
+      e.screen = at;
+      engine->input().queue(e);
+      engine->step(testkit::kFrame);
+    };
+    send(PointerAction::Down, {1140, 650});
+    send(PointerAction::Move, {900, 640});
+    send(PointerAction::Move, {600, 640});
+    send(PointerAction::Up, {600, 640});
+    EXPECT_EQ(cameraPosition(), start) << (source == PointerSource::Mouse ? "mouse" : "finger");
+  }
 }
 
 TEST_F(WorldMapTest, TheCharacterFacesTheWayItWalks) {
