@@ -46,7 +46,9 @@ TEST_P(MapSceneTest, MarkersAreNumberedOnFromTheWorldBeforeAndOnlyShippedLevelsA
     const bool shipped = std::filesystem::exists(std::string(TARVOLO_ASSET_DIR) + "/scenes/" + scene + ".json");
     EXPECT_EQ(m.SceneName, shipped ? scene : "");
     EXPECT_EQ(m.comingSoonBadge->activeSelf(), !shipped);
-    if (!shipped) EXPECT_TRUE(m.IsLocked);
+    if (!shipped) {
+      EXPECT_TRUE(m.IsLocked);
+    }
   }
   EXPECT_EQ(pivots.size(), markers.size());
 }
@@ -82,7 +84,9 @@ TEST_P(MapLoaderTest, TheLevelSelectAddsTheMapOfTheCurrentWorld) {
   EXPECT_EQ(prefs().getInt(keys::CurrentWorld, -1), c.storedAfter);
   ASSERT_NE(LevelsMap::Instance(*engine), nullptr);
   EXPECT_NE(engine->find("OverWorldUI"), nullptr);  // added, not replacing
-  if (c.storedWorld == 5) EXPECT_TRUE(logs.contains("The world map 'LevelSelect5' did not load"));
+  if (c.storedWorld == 5) {
+    EXPECT_TRUE(logs.contains("The world map 'LevelSelect5' did not load"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -330,7 +330,9 @@ TEST_P(MarkerTintTest, MarkerAndFlagTakeTheTintOfTheirState) {
   EXPECT_EQ(m->coinsFoundTxt->gameObject().activeSelf(), !c.locked);
   EXPECT_EQ(m->Star1->gameObject().activeSelf(), !c.locked);
   EXPECT_EQ(m->Lock->activeSelf(), c.locked);
-  if (!c.locked) EXPECT_EQ(m->coinsFoundTxt->getText(), "4/5");
+  if (!c.locked) {
+    EXPECT_EQ(m->coinsFoundTxt->getText(), "4/5");
+  }
 }
 
 constexpr Color kGrey = MapLevel::kLockedTint;
