@@ -15,6 +15,8 @@ class LevelSelectScreen {
   // A window covers the map: taps and drags on the map are ignored.
   virtual bool isWindowOpen() const = 0;
   virtual void setWindowOpen(bool open) = 0;
+  // The name of the window that covers the map, or "" when none does.
+  virtual std::string openWindowName() const = 0;
   // Reads the level's row of the level table (objective, challenge mark).
   virtual void loadLevelDetails(int level) = 0;
   // Shows the level window (or the no-hearts window) for a reached marker.

@@ -37,6 +37,7 @@ class RecordingLevelSelect : public Component, public LevelSelectScreen {
 
   bool isWindowOpen() const override { return windowOpen; }
   void setWindowOpen(bool open) override { windowOpen = open; }
+  std::string openWindowName() const override { return windowOpen ? "Recorded" : ""; }
   void loadLevelDetails(int level) override { calls.push_back({"loadLevelDetails", level, "", 0, false, now()}); }
   void openLevelDetails(int levelNum, const std::string& sceneName, int stars) override {
     calls.push_back({"openLevelDetails", levelNum, sceneName, stars, false, now()});
