@@ -25,6 +25,14 @@ struct GameOptions {
   // Language code of the shown texts ("fr", "pt-BR"); empty: the stored
   // choice, then the user's locale, then English. Same headless and windowed.
   std::string language;
+  // Headless frames take these real times (seconds) in turn instead of
+  // 1/60 s each, as a window's frames vary; empty: 1/60 s.
+  std::vector<float> frameTimes;
+  // Writes a replay of the run here (ReplayFile.h).
+  std::string recordFile;
+  // Plays this replay instead of live input; the run starts as the recorded
+  // one did (scene or level, seed, clock, preference store).
+  std::string replayFile;
 };
 
 // Runs the game; returns the process exit code.

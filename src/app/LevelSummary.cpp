@@ -28,6 +28,7 @@ void addLevelFigures(Engine& engine, nlohmann::json& s) {
   s["highestCombo"] = gc->highestCombo;
   s["timeToComplete"] = gc->timeToComplete;
   s["totDist"] = gc->totDist;
+  if (UIManager* ui = UIManager::Instance(engine)) s["paused"] = ui->isPaused();
   PreferenceStore& prefs = engine.prefs();
   s["hearts"] = wallet::readBalance(prefs, keys::PlayerLives, wallet::kHeartCap);
   s["gems"] = wallet::readBalance(prefs, keys::PlayerTotalGems);

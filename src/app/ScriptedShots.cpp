@@ -1,5 +1,6 @@
 #include "app/ScriptedShots.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "level/GameController.h"
@@ -18,6 +19,12 @@ bool parseShot(const std::string& text, ScriptedShot& out, std::string& error) {
   if (std::sscanf(text.c_str(), "%f,%f@%lld%n", &dx, &dy, &frame, &used) != 3 || used != static_cast<int>(text.size()) ||
       frame < 0) {
     error = "'" + text + "' is not DX,DY@FRAME (for example -2.5,-1@120)";
+    return false;
+  }
+  // sscanf takes "nan" and "inf"; a drag must be a real distance on screen.
+  if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > kMaxShotDrag || std::fabs(dy) > kMaxShotDrag) {
+    error = "'" + text + "': the drag must be two finite numbers from -" + std::to_string(static_cast<int>(kMaxShotDrag)) +
+            " to " + std::to_string(static_cast<int>(kMaxShotDrag));
     return false;
   }
   out = {{dx, dy}, static_cast<std::uint64_t>(frame)};

@@ -17,6 +17,10 @@ struct ScriptedShot {
   std::uint64_t frame = 0;
 };
 
+// Largest drag of a scripted shot on either axis, in world units: far past the
+// launch circle, small enough to stay on the screen's coordinates.
+inline constexpr float kMaxShotDrag = 100.0f;
+
 // Parses "DX,DY@F"; false with a reason in `error`.
 bool parseShot(const std::string& text, ScriptedShot& out, std::string& error);
 

@@ -27,14 +27,15 @@ void ComboAnimationHelper::calculateComboTotal() {
 }
 
 void ComboAnimationHelper::resetAnimComponents() {
-  GameController* gc = controller();
-  UIManager* ui = gc ? gc->getUIMngr() : UIManager::Instance(engine());
-  if (ui) {
+  if (GameController* gc = controller()) {
+    gc->clearComboText();
+    return;
+  }
+  if (UIManager* ui = UIManager::Instance(engine())) {
     for (auto* label : {&ui->trickName, &ui->scoreTotal, &ui->scoreMult}) {
       if (Text* t = label->get()) t->setText("");
     }
   }
-  if (gc && gc->isScoreLevel()) gc->showScoreSlider(true);
 }
 
 void ComboAnimationHelper::reflect(TypeBuilder<ComboAnimationHelper>& t) {

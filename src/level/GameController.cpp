@@ -41,6 +41,8 @@ float drawnWidth(SpriteRenderer& sprite) {
 
 int GameController::currentLevel() const { return prefs().getInt(keys::CurrentLvl, 1); }
 
+bool GameController::spendingLastNinja() const { return currentLevel() >= 4 && lifeTotal <= 1 && enemyAmount != 0; }
+
 std::string GameController::levelSceneName(int level, int worldCode) {
   std::string name = "Level " + std::to_string(level);
   if (worldCode == keys::kCyberWorld) name += "C";

@@ -124,6 +124,10 @@ class GameController : public Singleton<GameController> {
   void ActivateScoreObj(float score, Vec2 heroPosition, std::int32_t instanceId, const std::string& trickDesc);
   void calcTotalAndClearHitID_List();
   void finalComboScore();
+  // Empties the combo's labels and, in a score level, brings the score
+  // target back: how the combo display ends, and what a flight lost off the
+  // map leaves behind (its combo goes on with the next launch, unseen).
+  void clearComboText();
   int getPreviousComboTotal();
   void UpdateReachTheScoreTxt();
   Routine timeToCompleteLevel();
@@ -172,6 +176,9 @@ class GameController : public Singleton<GameController> {
   int getScoreTotalThisLev() const { return scoreTotalThisLevel; }
   // The level number in play ("CurrentLvl", 1 when missing).
   int currentLevel() const;
+  // True when spending a ninja now would leave none while the objective is
+  // open (levels 1 to 3 have unlimited ninjas).
+  bool spendingLastNinja() const;
   // True in a level whose objective is a score (GetTheScore).
   bool isScoreLevel() const;
   // Shows or hides the score target's slider.

@@ -110,6 +110,13 @@ void GameController::finalComboScore() {
   if (Animator* anim = screens ? screens->comboAnimator.get() : nullptr) anim->setTrigger("FinalScoreWithMulti");
 }
 
+void GameController::clearComboText() {
+  if (UIManager* screens = ui()) {
+    for (const Ref<Text>* label : {&screens->trickName, &screens->scoreTotal, &screens->scoreMult}) setLabel(*label, "");
+  }
+  if (isScoreLevel()) showScoreSlider(true);
+}
+
 int GameController::getPreviousComboTotal() {
   startRoutine(checkIfScoreReach());
   return previousComboTotal;

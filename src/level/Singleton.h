@@ -13,11 +13,11 @@ class Singleton : public Component {
   static T* Instance(const Engine& engine) { return engine.instances().template get<T>(); }
 
   void awake() override {
-    if (!engine().instances().claim<T>(static_cast<T&>(*this))) {
+    if (!engine().instances().claim(static_cast<T&>(*this))) {
       log::error("Trying to instantiate a second instance of singleton class {}", typeName());
     }
   }
-  void onDestroy() override { engine().instances().release<T>(static_cast<T&>(*this)); }
+  void onDestroy() override { engine().instances().release(static_cast<T&>(*this)); }
 };
 
 }  // namespace tarvolo

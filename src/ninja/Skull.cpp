@@ -268,6 +268,14 @@ void Skull::throwBall() {
 
 void Skull::ResetPosition() {
   GameController* gc = gameController.get();
+  const bool returningFromFlight = isBallThrown;
+  // A flight that leaves the map once the level is decided, or with the last
+  // ninja, has no next launch to carry its combo: it ends as a resting
+  // flight does, so the combo is closed and the outcome follows.
+  if (returningFromFlight && !gameJustStart && gc && (gc->GameOver() || gc->spendingLastNinja())) {
+    endFinalFlight();
+    return;
+  }
   if (gc && gc->GameOver()) return;
   transform().setPositionAndRotation(center, 0);
   if (rigid2D) {
@@ -279,10 +287,14 @@ void Skull::ResetPosition() {
   if (circleCol2D) circleCol2D->setIsTrigger(true);
   isPressed = false;
   isBallThrown = false;
-  if (!gameJustStart) {
-    if (gc) gc->UpdateLifeTotal();  // one ninja spent
-  } else {
+  if (gameJustStart) {
     gameJustStart = false;
+  } else if (returningFromFlight) {
+    endLostFlight();  // one ninja spent
+  } else {
+    // One flight spends one ninja: a second out-of-map contact of the same
+    // fall finds the ninja already waiting on its anchor.
+    log::info("Skull '{}': already on its anchor; no ninja spent", gameObject().name());
   }
 }
 

@@ -201,6 +201,12 @@ class Skull : public LevelNinja {
   Routine spawnAfterOneSec();
   void killPlayer();
   void spawnNewPlayerChance() override;
+  // A flight that left the map: the ninja, back on its anchor, waits upright
+  // for its next launch, and one ninja is spent.
+  void endLostFlight();
+  // A flight that left the map with no launch after it (the level decided,
+  // or the last ninja): the disappearing sequence closes it.
+  void endFinalFlight();
   void enableShootStation(LaunchStation* newStation);
   // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
   void addAndCheckComboCount() override;

@@ -100,6 +100,31 @@ void Skull::spawnNewPlayerChance() {
   next->transform().setLocalScale({1, 1});
 }
 
+void Skull::endLostFlight() {
+  isInteracting = false;
+  resetAllArrows();
+  timeToRespawn = 0;
+  setClockFill(0);
+  showClock(false);
+  ninjaSfxCooldownTimer = 0.5f;  // no action sound for the waiting pose
+  enableSpriteAnimAndRotation(true);
+  GameController* gc = gameController.get();
+  if (!gc) return;
+  gc->clearComboText();
+  gc->UpdateLifeTotal();
+}
+
+void Skull::endFinalFlight() {
+  if (ending_) return;
+  if (rigid2D) {  // it stops where it left the map instead of falling for ever
+    rigid2D->setBodyType(RigidbodyType2D::Kinematic);
+    rigid2D->setVelocity({0, 0});
+    rigid2D->setAngularVelocity(0);
+  }
+  showClock(false);
+  startRoutine(spawnAfterOneSec());
+}
+
 int Skull::prayerDraw() { return engine().random().range(0, 100); }
 
 void Skull::tryPrayer(int bestDraw) {

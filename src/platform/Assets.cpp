@@ -1,5 +1,7 @@
 #include "platform/Assets.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,35 @@ namespace fs = std::filesystem;
 
 Assets::Assets(std::string root) : root_(root.empty() ? defaultRoot() : std::move(root)) {}
 
+namespace {
+
+// A folder holding the game's content (and not some other "assets" folder).
+bool isAssetFolder(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_directory(folder / "scenes", ec) && fs::is_regular_file(folder / "fonts.json", ec);
+}
+
+// The folder of the running program, empty when it cannot be told.
+fs::path programFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  fs::path folder(base);
+  SDL_free(base);
+  return folder;
+}
+
+}  // namespace
+
 std::string Assets::defaultRoot() {
   if (const char* env = std::getenv("TARVOLO_ASSETS"); env && *env) return env;
+  // An installed or moved copy carries its content with it: beside the
+  // program, or in the data folder of the prefix it was installed to.
+  if (fs::path bin = programFolder(); !bin.empty()) {
+    for (const fs::path& candidate : {bin / "assets", bin / TARVOLO_INSTALLED_ASSET_DIR}) {
+      if (isAssetFolder(candidate)) return candidate.lexically_normal().string();
+    }
+  }
+  // A build run from its build folder uses the checkout it was built from.
   return TARVOLO_ASSET_DIR;
 }
 

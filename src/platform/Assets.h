@@ -24,7 +24,10 @@ class Assets {
   // Reads and parses a JSON file, cached; null with a reason in `error`.
   std::shared_ptr<const nlohmann::json> readJson(const std::string& relative, std::string& error);
 
-  // The assets folder of this build, or TARVOLO_ASSETS from the environment.
+  // Where the game's content is, the first that holds it:
+  // TARVOLO_ASSETS from the environment; "assets" beside the program; the
+  // installed data folder relative to the program (<prefix>/bin/../share/
+  // tarvolo/assets); else the source checkout the build was made from.
   static std::string defaultRoot();
 
  private:

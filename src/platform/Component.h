@@ -21,7 +21,7 @@ class Time;
 class Input;
 class PreferenceStore;
 class Collider2D;
-struct Collision2D;
+class Collision2D;
 struct ComponentType;
 template <typename T>
 class TypeBuilder;

@@ -5,7 +5,7 @@
 // Frame order (Engine::step):
 //   1. scene loads in progress advance (a requested load builds its objects,
 //      then in the next frame replaces or joins the open scenes)
-//   2. input: queued and scripted pointer events are applied, the UI takes
+//   2. input: queued and scripted pointer and key events are applied, the UI takes
 //      presses on its graphics (buttons click), pointer hooks
 //      then the platform services advance (real frame time); results of
 //      adverts and shares reach their callbacks here

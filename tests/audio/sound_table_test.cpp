@@ -28,8 +28,8 @@ struct SoundRow {
 };
 
 
-Played A(int i, float v) { return {"A" + std::to_string(i), v}; }
-Played P(int i) { return {"P" + std::to_string(i), 1}; }
+Played A(int i, float v) { return {fmt::format("A{}", i), v}; }
+Played P(int i) { return {fmt::format("P{}", i), 1}; }
 const Played kNone{"", 0};
 
 std::set<Played> all(std::initializer_list<int> indices, float v) {
@@ -94,7 +94,7 @@ struct SoundTable : ::testing::Test {
       EXPECT_LT(nextClip, names.size()) << "the game has fewer clips than the lists need";
       if (nextClip >= names.size()) break;
       const std::string& clip = names[nextClip++];
-      markerOf[clip] = prefix + std::to_string(i);
+      markerOf[clip] = fmt::format("{}{}", prefix, i);
       out.push_back({clip});
     }
     return out;
@@ -156,7 +156,9 @@ TEST_F(SoundTable, RingsAndCoinsPlayTheirElement) {
     std::vector<std::string> played;
     for (const std::string& clip : audio.playedClips()) played.push_back(markerOf[clip]);
     EXPECT_EQ(played, c.clips) << "ring " << c.ring;
-    if (!c.clips.empty()) EXPECT_FLOAT_EQ(audio.last(AudioEvent::Kind::PlayOneShot)->volume, c.volume);
+    if (!c.clips.empty()) {
+      EXPECT_FLOAT_EQ(audio.last(AudioEvent::Kind::PlayOneShot)->volume, c.volume);
+    }
   }
   audio.clearEvents();
   sound->playCoinSound(3);

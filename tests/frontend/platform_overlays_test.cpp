@@ -31,7 +31,7 @@ class LevelPressProbe : public Component {
   }
 };
 
-const ShareLink kLink{"https://example.com/tarvolo", "Tarvolo!", "Download Tarvolo Free on Google Play!",
+const ShareLink kOverlayShareLink{"https://example.com/tarvolo", "Tarvolo!", "Download Tarvolo Free on Google Play!",
                       "https://example.com/art/promo.png?v=2"};
 
 class PlatformOverlaysTest : public ::testing::Test {
@@ -154,14 +154,14 @@ TEST_F(PlatformOverlaysTest, TheShareDialogShowsTheLinkAndAnswersWithItsButtons)
   for (const Case c : {Case{"Share", false}, Case{"Cancel", true}}) {
     SCOPED_TRACE(c.button);
     std::vector<ShareResult> got;
-    ShareLink link = kLink;
+    ShareLink link = kOverlayShareLink;
     link.title = "<b>Go!</b>";  // shown as written, not as markup
     sharing.shareLink(link, [&](const ShareResult& r) { got.push_back(r); });
     ASSERT_TRUE(part(share(), "Panel").activeInHierarchy());
     Text* title = part(share(), "Panel/Card/LinkTitle").getComponent<Text>();
     EXPECT_EQ(title->getText(), link.title);
     EXPECT_FALSE(title->richText);
-    EXPECT_EQ(part(share(), "Panel/Card/Description").getComponent<Text>()->getText(), kLink.description);
+    EXPECT_EQ(part(share(), "Panel/Card/Description").getComponent<Text>()->getText(), kOverlayShareLink.description);
     EXPECT_EQ(part(share(), "Panel/Card/Picture/Name").getComponent<Text>()->getText(), "promo.png");
 
     pointer.tap(onScreen(share(), std::string("Panel/Card/") + c.button));

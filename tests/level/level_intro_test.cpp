@@ -36,7 +36,7 @@ TEST_F(LevelOpening, MissionCardThenPanFromTheFarEnd) {
   ASSERT_NE(card, nullptr);
   GameObject* score = engine->find("UI/Canvas/MissionCard/ReachTheScore");
   ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->getComponentInChildren<Text>()->text, "Mission : 1<br>Get The Score!<br><color=#FFBB00> 300</color>");
+  EXPECT_EQ(score->getComponentInChildren<Text>()->text, "Mission : 1<br>Get The Score!<br><color=#FFBB00> 500</color>");
   EXPECT_EQ(engine->find("UI/Canvas/SkipIntro"), nullptr) << "a first-time player sees the whole opening";
   EXPECT_FLOAT_EQ(cameraX(), 14) << "the pan starts at the level's camera limit";
 

@@ -125,7 +125,8 @@ TEST(LevelClock, RunsFromTheLevelLoadUntilTheLevelIsDecided) {
 
   for (auto [from, text] : {std::pair{58, "59 sec"}, std::pair{74, "1 min 15 sec"}}) {
     gc.timeToComplete = from;
-    ASSERT_TRUE(w.stepUntil([&] { return gc.timeToComplete == from + 1; }, 1.5f));
+    const int next = from + 1;
+    ASSERT_TRUE(w.stepUntil([&] { return gc.timeToComplete == next; }, 1.5f));
     EXPECT_EQ(w.text(w.ui->totalTimeTxt), text);
   }
 
@@ -148,14 +149,17 @@ TEST(ScoreObjective, ACombosEndThatReachesTheTargetWinsTheLevel) {
   gc.ActivateScoreObj(100, kHero, 1, "Wood Tap");
   EXPECT_FALSE(slider.gameObject().activeSelf()) << "the combo display takes its place";
   w.world.step();
-  gc.ActivateScoreObj(100, kHero, 2, "Bounce off");  // 200 x 2 tricks = 400
+  gc.ActivateScoreObj(100, kHero, 2, "Bounce off");
+  w.world.step();
+  gc.ActivateScoreObj(100, kHero, 3, "Box Tap");  // 300 x 3 tricks = 900
+  ASSERT_LE(target, 900) << "three tricks reach level 1's target";
   w.stepSeconds(0.5f);
 
   // The end of the flight, as the ninja closes it.
   gc.calcTotalAndClearHitID_List();
   gc.finalComboScore();
-  EXPECT_EQ(w.text(w.ui->scoreToReachText), "Score: 400/" + std::to_string(target));
-  EXPECT_TRUE(w.stepUntil([&] { return w.text(w.ui->scoreTotal) == "400"; }, 2))
+  EXPECT_EQ(w.text(w.ui->scoreToReachText), "Score: 900/" + std::to_string(target));
+  EXPECT_TRUE(w.stepUntil([&] { return w.text(w.ui->scoreTotal) == "900"; }, 2))
       << "the closing animation shows the combo's final value";
   EXPECT_TRUE(w.stepUntil([&] { return gc.GameOver(); }, 1)) << "the score check wins the level";
   EXPECT_EQ(gc.EnemyAmount(), 0);
@@ -165,7 +169,7 @@ TEST(ScoreObjective, ACombosEndThatReachesTheTargetWinsTheLevel) {
   EXPECT_EQ(w.engine().time().timeScale(), 1);
   EXPECT_TRUE(w.stepUntil([&] { return w.text(w.ui->scoreTotal).empty(); }, 3)) << "the display empties again";
   EXPECT_TRUE(slider.gameObject().activeSelf()) << "and the target slider returns";
-  EXPECT_EQ(gc.scoreTotalThisLevel, 400) << "the victory adds no second combo in a score level";
+  EXPECT_EQ(gc.scoreTotalThisLevel, 900) << "the victory adds no second combo in a score level";
 }
 
 // A quick player's next ninja may score while the last combo's final value

@@ -65,16 +65,16 @@ TEST_P(LevelWin, TheLaunchesWinTheLevel) {
 
 // Found in a release build and confirmed in the sanitizer build.
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelWin,
-                         ::testing::Values(WinCase{1, {{-2.125f, 0.28f}}, 290, 3},
-                                           WinCase{2, {{-2.07f, -0.555f}}, 410, 3},
-                                           WinCase{3, {{-1.98f, -0.82f}}, 350, 3},
-                                           WinCase{4, {{-1.807f, -1.151f}}, 370, 3},
-                                           WinCase{5, {{-1.966f, 0.527f}, {-0.623f, -1.712f}}, 610, 2},
-                                           WinCase{6, {{-1.812f, -0.66f}}, 370, 3},
-                                           WinCase{7, {{-2.028f, -0.177f}, {-2.092f, -0.464f}}, 590, 2},
-                                           WinCase{8, {{-2.125f, 0.28f}, {-2.143f, 0.0f}}, 480, 2},
-                                           WinCase{9, {{-1.58f, -1.448f}, {-1.552f, 0.416f}}, 560, 2},
-                                           WinCase{10, {{-1.313f, -1.102f}}, 420, 3}),
+                         ::testing::Values(WinCase{1, {{-1.966f, 0.527f}}, 303, 3},
+                                           WinCase{2, {{-2.07f, -0.555f}, {-1.521f, -0.792f}}, 642, 2},
+                                           WinCase{3, {{-1.577f, -0.911f}, {-1.536f, -0.979f}}, 668, 2},
+                                           WinCase{4, {{-1.304f, -1.7f}, {-1.615f, -1.239f}}, 723, 2},
+                                           WinCase{5, {{-0.644f, -2.044f}, {-2.014f, -0.733f}}, 700, 2},
+                                           WinCase{6, {{-1.577f, -0.911f}, {-1.536f, -0.979f}, {-2.125f, -0.28f}}, 1059, 1},
+                                           WinCase{7, {{-2.028f, -0.177f}, {-2.092f, -0.464f}}, 596, 2},
+                                           WinCase{8, {{-2.125f, 0.28f}, {-2.143f, 0.0f}, {-1.899f, -0.335f}}, 724, 1},
+                                           WinCase{9, {{-1.58f, -1.448f}, {-1.737f, -0.548f}, {-2.135f, -0.187f}}, 804, 1},
+                                           WinCase{10, {{-1.711f, -0.891f}}, 444, 3}),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                            return "Level_" + std::to_string(info.param.level);
                          });

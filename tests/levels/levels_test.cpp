@@ -240,16 +240,16 @@ TEST_P(LevelScene, BouncePadsThrowABodyBackUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
-                         ::testing::Values(LevelCase{"Level 1", mapSize::small, 14, 300, true},
-                                           LevelCase{"Level 2", mapSize::small, 14, 400, false},
-                                           LevelCase{"Level 3", mapSize::medium, 25, 500, false},
-                                           LevelCase{"Level 4", mapSize::small, 14, 600, false, {{4, 7}}},
-                                           LevelCase{"Level 5", mapSize::small, 14, 1000, false},
-                                           LevelCase{"Level 6", mapSize::medium, 25, 1600, false},
-                                           LevelCase{"Level 7", mapSize::medium, 25, 1800, false, {{5, 9}}, 2},
-                                           LevelCase{"Level 8", mapSize::medium, 25, 2000, false, {{3, 6}, {11, 14}}},
-                                           LevelCase{"Level 9", mapSize::large, 35, 2400, false, {{6, 9}, {24, 27}}, 2},
-                                           LevelCase{"Level 10", mapSize::large, 35, 3000, false,
+                         ::testing::Values(LevelCase{"Level 1", mapSize::small, 14, 500, true},
+                                           LevelCase{"Level 2", mapSize::small, 14, 1500, false},
+                                           LevelCase{"Level 3", mapSize::medium, 25, 2000, false},
+                                           LevelCase{"Level 4", mapSize::small, 14, 2000, false, {{4, 7}}},
+                                           LevelCase{"Level 5", mapSize::small, 14, 2500, false},
+                                           LevelCase{"Level 6", mapSize::medium, 25, 6800, false},
+                                           LevelCase{"Level 7", mapSize::medium, 25, 1700, false, {{5, 9}}, 2},
+                                           LevelCase{"Level 8", mapSize::medium, 25, 3700, false, {{3, 6}, {11, 14}}},
+                                           LevelCase{"Level 9", mapSize::large, 35, 3200, false, {{6, 9}, {24, 27}}, 2},
+                                           LevelCase{"Level 10", mapSize::large, 35, 2200, false,
                                                      {{4.5f, 7.5f}, {16, 19}, {30, 33}}, 2}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;

@@ -61,6 +61,94 @@ TEST_F(LossFixture, AKilledNinjaKeepsHurtAndAUsedUpOneShowsDisappear) {
   EXPECT_EQ(plays("poofCloudDisappear"), 2u);
 }
 
+// One flight spends one ninja, whatever mix of out-of-map contacts, hazards
+// and the disappearing sequence ends it.
+TEST_F(LossFixture, OneFlightSpendsOneNinjaWhateverEndsIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Skull&)> end;
+    bool sameNinjaWaits;
+  };
+  auto fallOut = [this](Skull& s, int areas) {
+    GameObject* area = piece("OutOfMap", {{6, 2}, false, true});
+    for (int i = 1; i < areas; ++i) testkit::makePiece(*w.engine, "OutOfMap", area->transform().position(), {{6, 2}, false, true});
+    s.isInteracting = false;
+    s.transform().setPosition(area->transform().position() + Vec2{0, 1.5f});
+    s.rigid2D->setVelocity({0, -5});
+  };
+  const Case cases[] = {
+      {"two out-of-map areas at once", [&](Skull& s) { fallOut(s, 2); }, true},
+      {"an out-of-map area over the anchor too",
+       [&](Skull& s) {
+         testkit::makePiece(*w.engine, "OutOfMap", s.center, {{1, 1}, false, true});
+         fallOut(s, 1);
+       },
+       true},
+      {"used up, then out of the map",
+       [&](Skull& s) {
+         s.startRoutine(s.spawnAfterOneSec());
+         fallOut(s, 1);
+       },
+       false},
+      {"killed, then out of the map",
+       [&](Skull& s) {
+         s.killPlayer();
+         fallOut(s, 1);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skull* flying = current();
+    ASSERT_NE(flying, nullptr);
+    if (!flying->isBallThrown) {
+      testkit::Pointer(*w.engine).drag(flying->center, flying->center + Vec2{-1, 0}, 1);
+      ASSERT_TRUE(flying->isBallThrown);
+      flying->isInteracting = true;
+    }
+    const int usedBefore = w.controller->getNinjasUsed();
+    c.end(*flying);
+    w.stepSeconds(1.0f);
+    EXPECT_EQ(w.controller->getNinjasUsed(), usedBefore + 1);
+    EXPECT_EQ(current() == flying, c.sameNinjaWaits);
+    EXPECT_FALSE(current()->isBallThrown);
+  }
+}
+
+// A flight that leaves the map with no launch after it ends like a resting
+// one: its combo is closed and the level's outcome follows.
+class FinalFlightFixture : public LossFixture {
+ protected:
+  void fallOutAfterOneTrick(int lifeTotal, bool winFirst) {
+    w.engine->prefs().setInt(keys::CurrentLvl, 4);
+    w.controller->lifeTotal = lifeTotal;
+    w.controller->enemyAmount = 1;
+    GameObject* area = piece("OutOfMap", {{6, 2}, false, true});
+    landOn(*piece("WoodBox"));
+    ASSERT_EQ(w.controller->scoreComboTotal, 100);
+    if (winFirst) w.controller->UpdateEnemyAmount();
+    ninja->isInteracting = false;
+    ninja->transform().setPosition(area->transform().position() + Vec2{0, 1.5f});
+    body().setVelocity({0, -5});
+    w.stepSeconds(4);  // the sequence, and the victory's slow motion
+    EXPECT_EQ(w.controller->getScoreTotalThisLev(), 100) << "the combo is added";
+    EXPECT_TRUE(w.controller->GameOver());
+    EXPECT_GT(ninja->transform().position().y, area->transform().position().y - 10) << "it does not fall for ever";
+  }
+};
+
+TEST_F(FinalFlightFixture, TheLastNinjaOutOfTheMapLosesTheLevelWithItsCombo) {
+  fallOutAfterOneTrick(1, false);
+  EXPECT_EQ(w.controller->lifeTotal, 0);
+  EXPECT_FALSE(w.controller->victoryShown());
+}
+
+TEST_F(FinalFlightFixture, ANinjaOutOfTheMapAfterTheWinOpensTheVictory) {
+  fallOutAfterOneTrick(3, true);
+  EXPECT_EQ(w.controller->getNinjasUsed(), 0);
+  EXPECT_TRUE(w.controller->victoryShown());
+}
+
 TEST_F(LossFixture, EndingClosesTheComboIntoTheLevelScore) {
   GameObject* box = piece("WoodBox");
   GameObject* stone = piece("Stone");

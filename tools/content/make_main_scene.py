@@ -500,6 +500,14 @@ ui = {
 if stars_components:
     ui["components"][0]["starController"] = V + "/Stars"
 
+# Escape and the phone's back button click the way back of the page on top
+# (topmost page first); with no page open, the pause button.
+back_key = {"name": "BackKey", "components": [{"type": "BackKey", "backButtons": [
+    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/ShopPlaceholder/Panel/Close", UI + "/SkillsPlaceholder/Panel/Close",
+    UI + "/ReturnToMapWarning/Buttons/Stay", UI + "/PauseMenu/Continue", UI + "/MinusOnigiriPage/Buttons/Map",
+    UI + "/RestrictPlay/Buttons/Map", UI + "/GameOverMenu/Close", UI + "/VictoryMenu/Buttons/Map",
+    UI + "/Hud/PauseBtn"]}]} if registered("BackKey", "backButtons") else None
+
 scene = {
     "version": 1,
     "objects": [
@@ -513,7 +521,7 @@ scene = {
         long_bow,
         ui,
         top_hud,
-    ],
+    ] + ([back_key] if back_key else []),
 }
 
 # --------------------------------------------------------------------------

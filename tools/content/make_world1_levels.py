@@ -9,9 +9,14 @@ structures the ninja knocks over for tricks: towers and pyramids of wooden
 boxes, stone steps, posts with planks and boxes on top, bamboo walls to bank
 off and bounce pads. Each level is a GetTheScore level with its own target.
 
+The targets set the difficulty: a level's five ninjas must together score its
+target (so five flops, 100 points each, lose), three stars need the first
+flight alone to score it, and the share of tools/content/difficulty_table.py's
+grid of launches that wins falls from level to level.
+
 Run it after changing a layout; the JSON is what ships. Check a changed level
-with tools/content/find_winning_shots.py and update the shots in
-tests/levels/level_wins_test.cpp."""
+with tools/content/difficulty_table.py and tools/content/find_winning_shots.py
+and update the shots in tests/levels/level_wins_test.cpp."""
 import json
 import pathlib
 
@@ -46,12 +51,22 @@ class Level:
 
     # ------------------------------------------------------------ ground
     def ground_strip(self, x0, x1):
+        """The ground between two pits (or walls), drawn in pieces of about the template's width.
+        The first piece's collider spans the whole strip and the others have theirs off: the strip
+        is one object to the ninja, so a slide along it is one trick, not one per piece."""
         width = x1 - x0
         pieces = max(1, round(width / PIECE))
         w = width / pieces
         for i in range(pieces):
-            self.objects.append({"template": "world1/Ground", "name": self.name("Ground"),
-                                 "position": [r(x0 + w * (i + 0.5)), GROUND_TOP], "scale": [r(w / PIECE), 1]})
+            piece = {"template": "world1/Ground", "name": self.name("Ground"),
+                     "position": [r(x0 + w * (i + 0.5)), GROUND_TOP], "scale": [r(w / PIECE), 1]}
+            if i == 0:
+                scale = w / PIECE
+                piece["components"] = [{"type": "BoxCollider2D", "size": [r(width / scale), 4.5],
+                                        "offset": [r((width - w) / 2 / scale), -2.25]}]
+            else:
+                piece["components"] = [{"type": "BoxCollider2D", "enabled": False}]
+            self.objects.append(piece)
 
     def build_frame(self):
         edges = [LEFT_END]
@@ -159,10 +174,12 @@ class Level:
 
 
 def level4():
-    # A first pit: stone steps lead up to its edge, boxes wait beyond it.
-    lv = Level(4, "small", 600, pits=[(4.0, 7.0)])
+    # A first pit: stone steps lead up to its edge, a box tower stands on the
+    # edge, more boxes wait beyond it.
+    lv = Level(4, "small", 2000, pits=[(4.0, 7.0)])
     lv.build_frame()
-    lv.stone_steps(0.5, 3)
+    lv.stone_steps(0.2, 3)
+    lv.tower(3.4, 4)
     lv.tower(9.0, 3)
     lv.tower(14.5, 2)
     lv.pyramid(19.5, 3)
@@ -171,7 +188,7 @@ def level4():
 
 def level5():
     # A bamboo wall stands in the air: bank off it into the pyramid below.
-    lv = Level(5, "small", 1000)
+    lv = Level(5, "small", 2500)
     lv.build_frame()
     lv.pyramid(3.5, 3)
     lv.bank(7.5, -1.5, 6)
@@ -183,7 +200,7 @@ def level5():
 
 def level6():
     # Tall towers of boxes to topple into each other.
-    lv = Level(6, "medium", 1600)
+    lv = Level(6, "medium", 6800)
     lv.build_frame()
     lv.tower(2.5, 5)
     lv.tower(4.5, 5)
@@ -197,7 +214,7 @@ def level6():
 
 def level7():
     # A bounce pad in front of a pit throws the ninja on to the shelves.
-    lv = Level(7, "medium", 1800, pits=[(5.0, 9.0)])
+    lv = Level(7, "medium", 1700, pits=[(5.0, 9.0)])
     lv.build_frame()
     lv.stone_wall(0.5, 2, boxes_on_top=1)
     lv.bounce_pad(3.2)
@@ -211,7 +228,7 @@ def level7():
 
 def level8():
     # Two pits with a stone island between them and a wall to bank off.
-    lv = Level(8, "medium", 2000, pits=[(3.0, 6.0), (11.0, 14.0)])
+    lv = Level(8, "medium", 3700, pits=[(3.0, 6.0), (11.0, 14.0)])
     lv.build_frame()
     lv.tower(1.0, 3)
     lv.stone_steps(7.0, 3, box_on_top=True)
@@ -225,7 +242,7 @@ def level8():
 
 def level9():
     # A long level: bounce pads between towers, shelves over a pit.
-    lv = Level(9, "large", 2400, pits=[(6.0, 9.0), (24.0, 27.0)])
+    lv = Level(9, "large", 3200, pits=[(6.0, 9.0), (24.0, 27.0)])
     lv.build_frame()
     lv.pyramid(2.0, 3)
     lv.bounce_pad(4.6)
@@ -242,7 +259,7 @@ def level9():
 
 def level10():
     # Everything of the world at once: the grand dojo.
-    lv = Level(10, "large", 3000, pits=[(4.5, 7.5), (16.0, 19.0), (30.0, 33.0)])
+    lv = Level(10, "large", 2200, pits=[(4.5, 7.5), (16.0, 19.0), (30.0, 33.0)])
     lv.build_frame()
     lv.stone_steps(0.0, 3)
     lv.tower(3.4, 4)

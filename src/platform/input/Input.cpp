@@ -1,9 +1,26 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace tarvolo {
+
+bool keyFromName(const std::string& name, Key& out) {
+  if (name == "escape") out = Key::Escape;
+  else if (name == "back") out = Key::Back;
+  else return false;
+  return true;
+}
+
+const char* keyName(Key key) { return key == Key::Back ? "back" : "escape"; }
+
+bool Input::keyPressedThisFrame(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+
+void Input::queueRecorded(const std::vector<PointerEvent>& pointers, const std::vector<Key>& keys) {
+  queued_.insert(queued_.end(), pointers.begin(), pointers.end());
+  queuedKeys_.insert(queuedKeys_.end(), keys.begin(), keys.end());
+}
 
 void Input::setScript(std::vector<ScriptedPointerEvent> events) {
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
@@ -37,13 +54,23 @@ bool Input::parseScript(const std::string& text, std::vector<ScriptedPointerEven
       return false;
     }
     e.frame = static_cast<std::uint64_t>(frame);
-    if (!(words >> action) || (action != "down" && action != "move" && action != "up")) {
-      error = "line " + std::to_string(number) + ": action must be down, move or up";
+    std::string rest;
+    if ((words >> action) && action == "key") {
+      std::string name;
+      if (!(words >> name) || !keyFromName(name, e.key) || (words >> rest)) {
+        error = "line " + std::to_string(number) + ": expected escape or back after key";
+        return false;
+      }
+      e.isKey = true;
+      out.push_back(e);
+      continue;
+    }
+    if (action != "down" && action != "move" && action != "up") {
+      error = "line " + std::to_string(number) + ": action must be down, move, up or key";
       return false;
     }
     e.action = action == "down" ? PointerAction::Down : action == "up" ? PointerAction::Up : PointerAction::Move;
-    std::string rest;
-    if (!(words >> e.world.x >> e.world.y) || (words >> rest)) {
+    if (!(words >> e.world.x >> e.world.y) || (words >> rest) || !std::isfinite(e.world.x) || !std::isfinite(e.world.y)) {
       error = "line " + std::to_string(number) + ": expected two numbers x y after the action";
       return false;
     }
@@ -64,6 +91,11 @@ void Input::beginFrame(std::uint64_t frame, const std::function<Vec2(Vec2)>& wor
 
   while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= frame) {
     const auto& s = script_[scriptNext_++];
+    if (playback_) continue;  // a script is live input too
+    if (s.isKey) {
+      queuedKeys_.push_back(s.key);
+      continue;
+    }
     PointerEvent e;
     e.action = s.action;
     e.screen = worldToScreen ? worldToScreen(s.world) : s.world;
@@ -71,7 +103,10 @@ void Input::beginFrame(std::uint64_t frame, const std::function<Vec2(Vec2)>& wor
     queued_.push_back(e);
   }
   for (const auto& e : queued_) apply(e);
+  applied_.swap(queued_);
   queued_.clear();
+  keys_.swap(queuedKeys_);
+  queuedKeys_.clear();
 }
 
 void Input::apply(const PointerEvent& e) {

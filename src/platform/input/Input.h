@@ -1,8 +1,8 @@
 #pragma once
-// One pointer abstraction over mouse and touch. Events are queued as they
-// arrive (window events, scripts) and applied at the start of a frame, so the
-// whole frame sees one consistent state. Positions are in logical screen
-// pixels, origin at the top left.
+// One pointer abstraction over mouse and touch, and the few keys the game
+// acts on. Events are queued as they arrive (window events, scripts) and
+// applied at the start of a frame, so the whole frame sees one consistent
+// state. Positions are in logical screen pixels, origin at the top left.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,16 +29,47 @@ struct Touch {
   Vec2 position{};
 };
 
-// "<frame> down|move|up <x> <y>" with x, y in world units.
+// Keys the game acts on. Back is the phone's back button; the game treats it
+// as Escape.
+enum class Key { Escape, Back };
+// "escape" / "back"; false for another name.
+bool keyFromName(const std::string& name, Key& out);
+const char* keyName(Key key);
+
+// A scripted input line: "<frame> down|move|up <x> <y>" with x, y in world
+// units, or "<frame> key escape|back" for a key press.
 struct ScriptedPointerEvent {
   std::uint64_t frame = 0;
   PointerAction action = PointerAction::Move;
   Vec2 world{};
+  bool isKey = false;
+  Key key = Key::Escape;
 };
 
 class Input {
  public:
-  void queue(const PointerEvent& e) { queued_.push_back(e); }
+  // Live events (window, scripts). During playback they are dropped, so
+  // nothing but the recording reaches the game.
+  void queue(const PointerEvent& e) {
+    if (!playback_) queued_.push_back(e);
+  }
+  void queueKey(Key key) {
+    if (!playback_) queuedKeys_.push_back(key);
+  }
+
+  // Keys pressed this frame (key repeats are not presses).
+  bool keyPressedThisFrame(Key key) const;
+  // Escape or the phone's back button.
+  bool backPressedThisFrame() const { return keyPressedThisFrame(Key::Escape) || keyPressedThisFrame(Key::Back); }
+
+  // What the last beginFrame applied, in order: a recording of these with the
+  // frame's time replays the input exactly.
+  const std::vector<PointerEvent>& pointerEventsThisFrame() const { return applied_; }
+  const std::vector<Key>& keysThisFrame() const { return keys_; }
+  // Playback: live events are dropped; recorded ones are queued here.
+  void setPlayback(bool on) { playback_ = on; }
+  bool playback() const { return playback_; }
+  void queueRecorded(const std::vector<PointerEvent>& pointers, const std::vector<Key>& keys);
 
   // Primary pointer, as the world sees it: false while the UI holds the press.
   bool pointerPressedThisFrame() const { return pressed_ && !uiCaptured_; }
@@ -63,7 +94,8 @@ class Input {
   // Scripted pointer in world units, turned into screen events at their frame.
   void setScript(std::vector<ScriptedPointerEvent> events);
   bool hasScript() const { return !script_.empty(); }
-  // Parses a script; on a bad line returns false with "line N: why" in error.
+  // Parses a script (pointer and key lines); on a bad line returns false
+  // with "line N: why" in error.
   static bool parseScript(const std::string& text, std::vector<ScriptedPointerEvent>& out, std::string& error);
 
   // Applies the events queued for this frame.
@@ -72,6 +104,10 @@ class Input {
  private:
   void apply(const PointerEvent& e);
   std::vector<PointerEvent> queued_;
+  std::vector<Key> queuedKeys_;
+  std::vector<PointerEvent> applied_;
+  std::vector<Key> keys_;
+  bool playback_ = false;
   std::vector<ScriptedPointerEvent> script_;
   size_t scriptNext_ = 0;
   std::vector<Touch> touches_;

@@ -69,3 +69,24 @@ void disableSyntheticPointerEvents() {
 }
 
 }  // namespace tarvolo
+
+namespace tarvolo {
+
+std::optional<Key> translateSdlKeyEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return std::nullopt;
+  switch (event.key.keysym.sym) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Back;
+    default: return std::nullopt;
+  }
+}
+
+bool feedSdlKeyEvent(Input& input, const SDL_Event& event) {
+  auto key = translateSdlKeyEvent(event);
+  if (key) input.queueKey(*key);
+  return key.has_value();
+}
+
+void trapPhoneBackButton() { SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"); }
+
+}  // namespace tarvolo

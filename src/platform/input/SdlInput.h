@@ -1,5 +1,6 @@
 #pragma once
-// SDL mouse and touch events to the engine's pointer events.
+// SDL mouse and touch events to the engine's pointer events, and the keys
+// the game acts on to its key presses.
 //
 // The window's event pump calls, for every SDL event:
 //     feedSdlPointerEvent(engine.input(), event, mapping);
@@ -43,5 +44,14 @@ std::optional<PointerEvent> translateSdlPointerEvent(const SDL_Event& event, con
 bool feedSdlPointerEvent(Input& input, const SDL_Event& event, const PointerMapping& mapping);
 
 void disableSyntheticPointerEvents();
+
+// The key press of an SDL key event: Escape, or the phone's back button
+// (SDLK_AC_BACK); nothing for other keys, releases and key repeats.
+std::optional<Key> translateSdlKeyEvent(const SDL_Event& event);
+// Queues the event's key press, if it has one; true when it had.
+bool feedSdlKeyEvent(Input& input, const SDL_Event& event);
+// Asks SDL to hand the phone's back button to the game instead of closing
+// the app (call it before SDL_Init).
+void trapPhoneBackButton();
 
 }  // namespace tarvolo

@@ -431,6 +431,10 @@ void PhysicsWorld::detach(Collider2D& c) {
 }
 
 void PhysicsWorld::buildFixtures(Collider2D& c) {
+  // A body moved in code since the last step still has its old pose in
+  // Box2D; shapes built against that pose would sit off by the move once the
+  // body catches up, so it goes to its new pose first.
+  if (c.rigidbody_) c.rigidbody_->syncFromTransform();
   b2Body& body = *c.body_;
   const Transform& t = c.transform();
   Vec2 scale = t.lossyScale();

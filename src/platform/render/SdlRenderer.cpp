@@ -28,6 +28,7 @@ bool SdlRenderer::start(bool window, int logicalW, int logicalH) {
   mapping_.logicalH = logicalH;
   // One pointer abstraction: no synthetic mouse from touch or touch from mouse.
   disableSyntheticPointerEvents();
+  trapPhoneBackButton();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!window) {
     // Offscreen: plain memory framebuffers, no GPU driver behind them.
@@ -97,6 +98,7 @@ void SdlRenderer::pollEvents(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (feedSdlPointerEvent(engine.input(), e, pointerMapping_)) continue;
+    if (feedSdlKeyEvent(engine.input(), e)) continue;
     switch (e.type) {
       case SDL_QUIT: engine.requestQuit(); break;
       case SDL_APP_WILLENTERBACKGROUND: engine.setApplicationPaused(true); break;

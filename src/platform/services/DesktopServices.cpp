@@ -3,6 +3,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/adverts/HouseAdverts.h"
+#include "platform/services/clock/ScriptedClock.h"
 #include "platform/services/clock/SystemClock.h"
 #include "platform/services/localisation/CsvLocalisation.h"
 #include "platform/services/notifications/StoredNotifications.h"
@@ -17,7 +18,13 @@ std::unique_ptr<Services> makeDesktopServices(const DesktopServicesConfig& confi
   if (statsPath.empty()) statsPath = (std::filesystem::path(defaultPreferencePath()).parent_path() / "stats.jsonl").string();
 
   ServiceSet set;
-  set.clock = std::make_unique<SystemClock>();
+  if (config.frameClockStart) {
+    auto clock = std::make_unique<ScriptedClock>();
+    clock->set(*config.frameClockStart);
+    set.clock = std::move(clock);
+  } else {
+    set.clock = std::make_unique<SystemClock>();
+  }
   set.clock->setTestOffsetHours(config.clockTestOffsetHours);
   set.localisation = std::make_unique<CsvLocalisation>(config.language);
   set.adverts = std::make_unique<HouseAdverts>(config.houseAdvertSeconds);

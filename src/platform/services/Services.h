@@ -10,6 +10,7 @@
 // it is built and advances them once per frame, right after input; results
 // of adverts, logins and shares reach their callbacks there.
 #include <memory>
+#include <optional>
 
 #include "platform/services/Service.h"
 #include "platform/services/adverts/Adverts.h"
@@ -87,6 +88,10 @@ struct DesktopServicesConfig {
   double houseAdvertSeconds = 5.0;
   // Moves every clock reading (a developer aid); 0 in normal play.
   double clockTestOffsetHours = 0.0;
+  // Set: the clock starts at this reading and moves on by the real time of
+  // the engine's frames instead of following the system clock, so a
+  // recorded run reads the same times when it is replayed.
+  std::optional<DateTime> frameClockStart;
 };
 
 std::unique_ptr<Services> makeDesktopServices(const DesktopServicesConfig& config = {});

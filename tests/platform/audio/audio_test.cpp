@@ -16,7 +16,7 @@
 namespace tarvolo {
 namespace {
 
-using Kind = AudioEvent::Kind;
+using EventKind = AudioEvent::Kind;
 
 struct AudioFixture : ::testing::Test {
   std::unique_ptr<Engine> engine = testkit::makeHeadlessEngine();
@@ -41,9 +41,9 @@ TEST_F(AudioFixture, OneShotsAndLoopsAreRecordedAndKeepTheirTime) {
 
   ASSERT_EQ(audio.playedClips(), (std::vector<std::string>{"coin1", "musicLevel1"}));
   const AudioEvent* shot = &audio.events()[0];
-  EXPECT_EQ(shot->kind, Kind::PlayOneShot);
+  EXPECT_EQ(shot->kind, EventKind::PlayOneShot);
   EXPECT_FLOAT_EQ(shot->volume, 0.6f);
-  EXPECT_TRUE(audio.last(Kind::Play)->flag) << "the music loops";
+  EXPECT_TRUE(audio.last(EventKind::Play)->flag) << "the music loops";
 
   const double coinSeconds = engine->audio().clips().seconds("coin1");
   ASSERT_GT(coinSeconds, 0.2);
@@ -55,7 +55,7 @@ TEST_F(AudioFixture, OneShotsAndLoopsAreRecordedAndKeepTheirTime) {
   EXPECT_TRUE(music->isPlaying()) << "a loop plays until stopped";
   music->stop();
   EXPECT_FALSE(music->isPlaying());
-  EXPECT_EQ(audio.last(Kind::Stop)->clip, "musicLevel1");
+  EXPECT_EQ(audio.last(EventKind::Stop)->clip, "musicLevel1");
 }
 
 TEST_F(AudioFixture, AnUnknownClipPlaysNothingAndIsReportedOnce) {
@@ -109,7 +109,7 @@ TEST_F(AudioFixture, FadesMoveTheVolumeOverRealTime) {
   seconds(0.3f);
   EXPECT_FALSE(music->isPlaying()) << "a fade-out stops at silence";
 
-  const AudioEvent* fade = audio.last(Kind::Fade);
+  const AudioEvent* fade = audio.last(EventKind::Fade);
   ASSERT_NE(fade, nullptr);
   EXPECT_FLOAT_EQ(fade->seconds, 0.5f);
   EXPECT_TRUE(fade->flag);
@@ -163,7 +163,7 @@ TEST(AudioSceneData, ClipNamesAreCheckedWhenTheSceneLoads) {
   ASSERT_TRUE(engine->scenes().loadSceneNow("Good"));
   auto& audio = *NullAudio::of(engine->audio());
   EXPECT_EQ(audio.countPlays("ding"), 1u) << "plays on awake";
-  EXPECT_FLOAT_EQ(audio.last(Kind::Play)->volume, 0.5f);
+  EXPECT_FLOAT_EQ(audio.last(EventKind::Play)->volume, 0.5f);
 
   std::string error;
   EXPECT_FALSE(engine->scenes().loadSceneNow("Typo", LoadSceneMode::Single, &error));

@@ -11,7 +11,7 @@
 namespace tarvolo {
 namespace {
 
-enum class OpsKind { Plain, Fancy };
+enum class ParcelKind { Plain, Fancy };
 
 class NamedOpsBase : public Component {
  public:
@@ -30,9 +30,9 @@ class NamedOps : public NamedOpsBase {
   Ref<NamedOpsBase> other;
   int count = 0;
   float scale = 0;
-  OpsKind kind = OpsKind::Plain;
+  ParcelKind kind = ParcelKind::Plain;
   std::string name;
-  void add(OpsKind k, float s, const std::string& n) {
+  void add(ParcelKind k, float s, const std::string& n) {
     kind = k;
     scale = s;
     name = n;
@@ -62,7 +62,7 @@ TEST(NamedOperations, TakeArgumentsAndReturnResults) {
   auto r = c->invokeOperation("add", {std::int64_t{1}, std::int64_t{3}, std::string("box")});
   ASSERT_TRUE(r.has_value());
   EXPECT_TRUE(std::holds_alternative<std::monostate>(*r));
-  EXPECT_EQ(ops->kind, OpsKind::Fancy) << "enums travel as whole numbers";
+  EXPECT_EQ(ops->kind, ParcelKind::Fancy) << "enums travel as whole numbers";
   EXPECT_FLOAT_EQ(ops->scale, 3) << "a whole number fills a float parameter";
   EXPECT_EQ(c->invokeOperation("describe"), OpValue(std::string("box:1")));
   EXPECT_EQ(c->invokeOperation("twice", {2.6}), OpValue(std::int64_t{4})) << "inherited, const, number to int";

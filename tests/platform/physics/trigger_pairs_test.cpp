@@ -11,21 +11,21 @@ using testkit::journalOn;
 using testkit::makeBox;
 using testkit::withoutStays;
 
-enum class Kind { Dynamic, Kinematic, StaticBody, NoBody };
+enum class BodyKind { Dynamic, Kinematic, StaticBody, NoBody };
 
-std::optional<RigidbodyType2D> bodyOf(Kind k) {
+std::optional<RigidbodyType2D> bodyOf(BodyKind k) {
   switch (k) {
-    case Kind::Dynamic: return RigidbodyType2D::Dynamic;
-    case Kind::Kinematic: return RigidbodyType2D::Kinematic;
-    case Kind::StaticBody: return RigidbodyType2D::Static;
-    case Kind::NoBody: break;
+    case BodyKind::Dynamic: return RigidbodyType2D::Dynamic;
+    case BodyKind::Kinematic: return RigidbodyType2D::Kinematic;
+    case BodyKind::StaticBody: return RigidbodyType2D::Static;
+    case BodyKind::NoBody: break;
   }
   return std::nullopt;
 }
 
 struct PairCase {
   const char* name;
-  Kind mover, area;
+  BodyKind mover, area;
   bool moverTrigger, areaTrigger;
   bool reported;
 };
@@ -59,17 +59,17 @@ TEST_P(TriggerPairs, OverlapReportsEnterStaysAndExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, TriggerPairs,
-    ::testing::Values(PairCase{"KinematicTriggerInStaticArea", Kind::Kinematic, Kind::NoBody, true, true, true},
-                      PairCase{"KinematicTriggerOverStaticSolid", Kind::Kinematic, Kind::NoBody, true, false, true},
-                      PairCase{"KinematicSolidInStaticArea", Kind::Kinematic, Kind::NoBody, false, true, true},
-                      PairCase{"KinematicInKinematicArea", Kind::Kinematic, Kind::Kinematic, false, true, true},
-                      PairCase{"KinematicInStaticBodyArea", Kind::Kinematic, Kind::StaticBody, true, true, true},
-                      PairCase{"DynamicInStaticArea", Kind::Dynamic, Kind::NoBody, false, true, true},
-                      PairCase{"DynamicTriggerOverKinematic", Kind::Dynamic, Kind::Kinematic, true, false, true},
-                      PairCase{"DynamicInDynamicArea", Kind::Dynamic, Kind::Dynamic, false, true, true},
-                      PairCase{"StaticBodyInStaticArea", Kind::StaticBody, Kind::NoBody, true, true, false},
-                      PairCase{"StaticInStaticArea", Kind::NoBody, Kind::NoBody, false, true, false},
-                      PairCase{"KinematicSolidOverStaticSolid", Kind::Kinematic, Kind::NoBody, false, false, false}),
+    ::testing::Values(PairCase{"KinematicTriggerInStaticArea", BodyKind::Kinematic, BodyKind::NoBody, true, true, true},
+                      PairCase{"KinematicTriggerOverStaticSolid", BodyKind::Kinematic, BodyKind::NoBody, true, false, true},
+                      PairCase{"KinematicSolidInStaticArea", BodyKind::Kinematic, BodyKind::NoBody, false, true, true},
+                      PairCase{"KinematicInKinematicArea", BodyKind::Kinematic, BodyKind::Kinematic, false, true, true},
+                      PairCase{"KinematicInStaticBodyArea", BodyKind::Kinematic, BodyKind::StaticBody, true, true, true},
+                      PairCase{"DynamicInStaticArea", BodyKind::Dynamic, BodyKind::NoBody, false, true, true},
+                      PairCase{"DynamicTriggerOverKinematic", BodyKind::Dynamic, BodyKind::Kinematic, true, false, true},
+                      PairCase{"DynamicInDynamicArea", BodyKind::Dynamic, BodyKind::Dynamic, false, true, true},
+                      PairCase{"StaticBodyInStaticArea", BodyKind::StaticBody, BodyKind::NoBody, true, true, false},
+                      PairCase{"StaticInStaticArea", BodyKind::NoBody, BodyKind::NoBody, false, true, false},
+                      PairCase{"KinematicSolidOverStaticSolid", BodyKind::Kinematic, BodyKind::NoBody, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, KinematicMovedByVelocityEntersAndLeavesStaticArea) {
@@ -91,6 +91,33 @@ TEST_F(PhysicsTest, ResizedKinematicTriggerStaysInsideWithoutExit) {
     steps(1);
   }
   EXPECT_EQ(withoutStays(lines), (std::vector<std::string>{"Station:triggerEnter:Ninja"}));
+}
+
+// A body moved in code whose collider is rebuilt before the next step (a
+// trigger switch, a resize) keeps its shape where the body went: nothing
+// touches the spot it left plus the move, and it is found at its new place.
+TEST_F(PhysicsTest, ShapeRebuiltRightAfterAMoveInCodeFollowsTheBody) {
+  struct Case {
+    const char* name;
+    void (*rebuild)(GameObject&);
+  };
+  for (const Case& c : {Case{"trigger switched", [](GameObject& o) { o.getComponent<BoxCollider2D>()->setIsTrigger(true); }},
+                        Case{"resized", [](GameObject& o) { o.getComponent<BoxCollider2D>()->setSize({0.5f, 1.2f}); }}}) {
+    SCOPED_TRACE(c.name);
+    auto world = testkit::makeHeadlessEngine();
+    std::vector<std::string> seen;
+    GameObject* ninja = makeBox(*world, "Ninja", {10, 0}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
+    // Where the shape would land had it been built against the old pose:
+    // the new place plus the move again.
+    GameObject* ghostSpot = makeBox(*world, "GhostSpot", {-10, 0}, {2, 2}, std::nullopt, true);
+    journalOn(*ghostSpot, seen);
+    testkit::runFixedSteps(*world, 2);
+    ninja->transform().setPosition({0, 0});
+    c.rebuild(*ninja);
+    testkit::runFixedSteps(*world, 3);
+    EXPECT_TRUE(withoutStays(seen).empty()) << seen.front();
+    EXPECT_EQ(world->physics().overlapPoint({0, 0}), ninja->getComponent<Collider2D>());
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct FakeShareOverlay : SharePresenter {
   int hides = 0;
 };
 
-const ShareLink kLink{"https://example.com/tarvolo", "Tarvolo!", "Download Tarvolo Free on Google Play!",
+const ShareLink kShareLink{"https://example.com/tarvolo", "Tarvolo!", "Download Tarvolo Free on Google Play!",
                       "https://example.com/promo.png"};
 
 class ConfirmedShareTest : public ::testing::Test {
@@ -44,7 +44,7 @@ TEST_F(ConfirmedShareTest, ConfirmingSharesWithoutPostId) {
   loggedIn();
   ASSERT_TRUE(login);
   EXPECT_TRUE(login->loggedIn);
-  share.shareLink(kLink, record());
+  share.shareLink(kShareLink, record());
   ASSERT_TRUE(overlay.link);
   EXPECT_EQ(overlay.link->description, "Download Tarvolo Free on Google Play!");
   overlay.answer(true);
@@ -59,7 +59,7 @@ TEST_F(ConfirmedShareTest, ConfirmingSharesWithoutPostId) {
 
 TEST_F(ConfirmedShareTest, CancellingReportsCancelled) {
   loggedIn();
-  share.shareLink(kLink, record());
+  share.shareLink(kShareLink, record());
   overlay.answer(false);
   overlay.answer(true);  // a second press after it closed does nothing
   share.frame(0.016);
@@ -69,7 +69,7 @@ TEST_F(ConfirmedShareTest, CancellingReportsCancelled) {
 
 TEST_F(ConfirmedShareTest, RefusalsComeBackAsErrors) {
   share.logIn({}, [this](const LoginResult& r) { login = r; });
-  share.shareLink(kLink, record());  // not initialised
+  share.shareLink(kShareLink, record());  // not initialised
   share.frame(0.016);
   ASSERT_TRUE(login);
   EXPECT_FALSE(login->loggedIn);
@@ -78,9 +78,9 @@ TEST_F(ConfirmedShareTest, RefusalsComeBackAsErrors) {
   share.initialise();
   share.logIn({}, nullptr);
   share.frame(0.016);
-  share.shareLink(kLink, record());  // no overlay to confirm with
+  share.shareLink(kShareLink, record());  // no overlay to confirm with
   share.setPresenter(&overlay);
-  share.shareLink(kLink, record());
+  share.shareLink(kShareLink, record());
   share.setPresenter(nullptr);  // overlay gone while it asked
   share.frame(0.016);
   ASSERT_EQ(results.size(), 3u);
@@ -111,8 +111,8 @@ TEST(ScriptedShareTest, QueuedResultsAndRecordedRequests) {
   withPost.postId = "123_456";
   share.queueShare(withPost);
   std::vector<ShareResult> shares;
-  share.shareLink(kLink, [&](const ShareResult& r) { shares.push_back(r); });
-  share.shareLink(kLink, [&](const ShareResult& r) { shares.push_back(r); });
+  share.shareLink(kShareLink, [&](const ShareResult& r) { shares.push_back(r); });
+  share.shareLink(kShareLink, [&](const ShareResult& r) { shares.push_back(r); });
   share.deliverPending();
   ASSERT_EQ(shares.size(), 2u);
   EXPECT_EQ(shares[0].postId, "123_456");

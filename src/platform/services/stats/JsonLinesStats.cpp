@@ -14,8 +14,9 @@ void JsonLinesStats::customEvent(const std::string& name, const StatData& data) 
   if (clock_) line["time"] = clock_->now().toIso8601();
   line["event"] = name;
   line["data"] = nlohmann::json::object();
-  for (const auto& [key, value] : data) {
-    std::visit([&](const auto& v) { line["data"][key] = v; }, value);
+  for (const auto& entry : data) {
+    nlohmann::json& slot = line["data"][entry.first];
+    std::visit([&slot](const auto& v) { slot = v; }, entry.second);
   }
   // Text that is not valid UTF-8 is written with replacement characters
   // rather than refused, so every line stays valid JSON.

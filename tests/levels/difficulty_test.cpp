@@ -1,0 +1,163 @@
+// How hard the levels of world 1 are, measured on the fixed grid of coarse
+// launches that tools/content/difficulty_table.py prints
+// (tools/content/difficulty_grid.json): every launch of the grid is played
+// on every level by the game binary, headless, every ninja flung with that
+// launch. Difficulty rises from level to level (the share of the grid that
+// wins, and that wins with three stars, does not rise beyond a small
+// tolerance), no level after the first is won by more than half the grid,
+// a weak flop never earns three stars, and from level 4 on (five ninjas)
+// flops lose.
+//
+// The runs go to the game binary in parallel, so the whole grid costs a few
+// seconds in the release build and well under a minute in the sanitizer
+// build.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <thread>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "progress/SaveKeys.h"
+#include "testkit/Testkit.h"
+
+namespace tarvolo {
+namespace {
+
+constexpr int kWorldOneLevels = 10;
+// A level may be won by a slightly larger share than the one before it:
+// one launch of the 24 the grid holds, rounded up.
+constexpr double kDifficultyTolerance = 0.05;
+// Like the shot-search tool: the band's limit is 1.5 world units and the
+// ninja follows the pointer at 0.7 of its distance.
+constexpr double kFullBandDrag = 1.5 / 0.7;
+
+struct LaunchGrid {
+  std::vector<std::pair<double, double>> cells;  // (angle in degrees, power 0..1)
+  double weakestPower = 0;
+  int shots = 0;
+  int frames = 0;
+};
+
+LaunchGrid loadLaunchGrid() {
+  LaunchGrid g;
+  std::ifstream in(std::string(TARVOLO_ASSET_DIR) + "/../tools/content/difficulty_grid.json");
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object()) return g;
+  for (double a : j.value("angles", std::vector<double>{})) {
+    for (double p : j.value("powers", std::vector<double>{})) g.cells.push_back({a, p});
+  }
+  const auto powers = j.value("powers", std::vector<double>{});
+  if (!powers.empty()) g.weakestPower = *std::min_element(powers.begin(), powers.end());
+  g.shots = j.value("shots", 0);
+  g.frames = j.value("framesPerShot", 0) * g.shots + j.value("extraFrames", 0);
+  return g;
+}
+
+// The drag that launches at `angle` with `power`, as the tool writes it.
+std::string gridShotArgument(double angle, double power) {
+  const double a = angle * std::numbers::pi / 180.0, d = power * kFullBandDrag;
+  const double dx = std::round(-std::cos(a) * d * 1000) / 1000 + 0.0, dy = std::round(-std::sin(a) * d * 1000) / 1000 + 0.0;
+  return fmt::format("--shot={:.3f},{:.3f}@0", dx, dy);
+}
+
+struct GridRun {
+  int level = 0;
+  size_t cell = 0;
+  bool ran = false;
+  bool won = false;
+  bool lost = false;
+  int stars = 0;
+};
+
+nlohmann::json gridRunSummary(const std::string& output) {
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    if (output[start] == '{') return nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
+    start = end + 1;
+  }
+  return nlohmann::json();
+}
+
+void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir) {
+  const std::string name = fmt::format("L{}-{}", r.level, r.cell);
+  const std::string prefs = dir.file(name + ".sqlite");
+  {
+    // Level 1 already completed, so the opening can be skipped.
+    auto store = openPreferenceStore(prefs);
+    if (!store) return;
+    store->setInt(keys::levelStars(1, keys::StarFamily::Regular), 3);
+  }
+  std::string command = fmt::format("{} --headless --level {} --world 1 --skip-intro --frames {} --prefs {} --log {}",
+                                    TARVOLO_BINARY, r.level, grid.frames, prefs, dir.file(name + ".log"));
+  const auto [angle, power] = grid.cells[r.cell];
+  const std::string shot = gridShotArgument(angle, power);
+  for (int i = 0; i < grid.shots; ++i) command.append(1, ' ').append(shot);
+  const testkit::ProgramRun run = testkit::runProgram(command);
+  const nlohmann::json s = gridRunSummary(run.output);
+  if (run.exitCode != 0 || !s.is_object()) return;
+  r.ran = true;
+  r.won = s.value("won", false);
+  r.lost = s.value("gameOver", false) && !r.won;
+  r.stars = s.value("stars", 0);
+}
+
+TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
+  const LaunchGrid grid = loadLaunchGrid();
+  ASSERT_EQ(grid.cells.size(), 24u) << "the grid file did not load, or its size changed: check kDifficultyTolerance";
+  ASSERT_GT(grid.shots, 0);
+
+  testkit::TempDir dir;
+  std::vector<GridRun> runs;
+  for (int level = 1; level <= kWorldOneLevels; ++level) {
+    for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({level, cell});
+  }
+  std::atomic<size_t> next{0};
+  const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> workers;
+  for (unsigned j = 0; j < jobs; ++j) {
+    workers.emplace_back([&] {
+      for (size_t i = next++; i < runs.size(); i = next++) playGridRun(runs[i], grid, dir);
+    });
+  }
+  for (std::thread& t : workers) t.join();
+
+  std::vector<double> wins(kWorldOneLevels + 1, 0), threeStars(kWorldOneLevels + 1, 0);
+  for (const GridRun& r : runs) {
+    const auto [angle, power] = grid.cells[r.cell];
+    const std::string launch = fmt::format("level {}, angle {}, power {}", r.level, angle, power);
+    ASSERT_TRUE(r.ran) << launch << ": the game binary gave no run summary";
+    wins[r.level] += r.won ? 1.0 / grid.cells.size() : 0;
+    threeStars[r.level] += (r.won && r.stars == 3) ? 1.0 / grid.cells.size() : 0;
+    if (power == grid.weakestPower) {
+      EXPECT_FALSE(r.won && r.stars == 3) << launch << ": a flop earns three stars";
+      if (r.level >= 4) {
+        EXPECT_TRUE(r.lost) << launch << ": a flop does not lose a level of five ninjas";
+      }
+    }
+  }
+
+  std::string table = "level  wins  3 stars\n";
+  for (int level = 1; level <= kWorldOneLevels; ++level) table += fmt::format("{:>5} {:>5.0f}% {:>7.0f}%\n", level, wins[level] * 100, threeStars[level] * 100);
+  SCOPED_TRACE(table);
+  EXPECT_GT(wins[1], 0) << "the first level is won by some launches";
+  EXPECT_GT(threeStars[1], 0) << "a good launch wins the first level with three stars";
+  for (int level = 2; level <= kWorldOneLevels; ++level) {
+    EXPECT_GT(wins[level], 0) << "level " << level << " is won by no launch of the grid";
+    EXPECT_LE(wins[level], 0.5) << "level " << level << " is won by more than half the grid";
+    EXPECT_LE(wins[level], wins[level - 1] + kDifficultyTolerance) << "level " << level << " is easier than the one before";
+    EXPECT_LE(threeStars[level], threeStars[level - 1] + kDifficultyTolerance)
+        << "level " << level << " gives three stars more easily than the one before";
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo
