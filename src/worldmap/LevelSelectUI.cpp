@@ -17,6 +17,7 @@
 #include "progress/PlayerGemsCounter.h"
 #include "progress/PlayerHeartsCounter.h"
 #include "progress/SaveKeys.h"
+#include "worldmap/LevelDataCSV.h"
 
 namespace tarvolo {
 
@@ -47,6 +48,10 @@ void LevelSelectUI::start() {
   // The first world is always owned; a missing world is the first.
   prefs().setInt(keys::worldUnlocked(1), 1);
   if (prefs().getInt(keys::CurrentWorld, 0) == 0) prefs().setInt(keys::CurrentWorld, 1);
+  if (GameObject* readerObject = engine().find("CSVReaderTest")) {
+    levelDataReader = readerObject->getComponent<LevelDataCSV>();
+  }
+  if (!levelDataReader) log::warn("LevelSelectUI: no LevelDataCSV on 'CSVReaderTest'; level windows show no objective");
   if (!sounds()) log::warn("LevelSelectUI: no SoundManagerLvSelect on '{}'; the screen is silent", gameObject().name());
   // The calendar is offered only while the device clock has not been turned back.
   const bool clockSetBack = engine().services().clockWasSetBack();
@@ -103,14 +108,23 @@ void LevelSelectUI::activateDetailsText(bool isActive) {
 }
 
 void LevelSelectUI::loadLevelDetails(int level) {
-  levType.clear();
-  levelMod = 0;
-  // The level table reader is not part of this build yet: the window shows
-  // no objective picture.
-  log::warn("LevelSelectUI: no level data for level {}; its window shows no objective", level);
-  challengeLv = false;
-  showObject(challengeTextObj, false);
-  setAreaText(currentWorld());
+  LevelDetails details;  // without a reader: no objective, an ordinary level
+  if (LevelDataCSV* reader = levelDataReader.get()) {
+    details = reader->readLevelDetails(level);  // logs a row it cannot use
+    levelData = reader->data;
+  } else {
+    log::warn("LevelSelectUI: no level data reader on 'CSVReaderTest'; level {} shows no objective", level);
+    levelData.clear();
+  }
+  levType = details.usable ? details.type : "";
+  levelMod = details.amount;
+  challengeLv = details.challenge;
+  if (challengeLv) {
+    setAreaText(kChallengeArea);
+  } else {
+    showObject(challengeTextObj, false);
+    setAreaText(currentWorld());
+  }
 }
 
 void LevelSelectUI::openLevelDetails(int levelNum, const std::string& scene, int stars) {
@@ -274,6 +288,7 @@ void LevelSelectUI::reflect(TypeBuilder<LevelSelectUI>& t) {
       .field("UIShop", &LevelSelectUI::UIShop)
       .field("visitShopAlert", &LevelSelectUI::visitShopAlert)
       .field("windowOpen", &LevelSelectUI::windowOpen)
+      .field("levelDataReader", &LevelSelectUI::levelDataReader)
       .field("levType", &LevelSelectUI::levType)
       .field("levelMod", &LevelSelectUI::levelMod)
       .field("challengeLv", &LevelSelectUI::challengeLv)

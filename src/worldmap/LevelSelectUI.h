@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "worldmap/CsvTable.h"
 #include "worldmap/LevelSelectScreen.h"
 
 namespace tarvolo {
 
 class Animator;
 class Image;
+class LevelDataCSV;
 class PlayerCoinsCounter;
 class PlayerGemsCounter;
 class PlayerHeartsCounter;
@@ -66,7 +68,9 @@ class LevelSelectUI : public Component, public LevelSelectScreen {
 
   bool windowOpen = false;
 
-  // The level's row of the level table.
+  // The level's row of the level table, read by the reader on "CSVReaderTest".
+  CsvRows levelData;
+  Ref<LevelDataCSV> levelDataReader;
   std::string levType;
   int levelMod = 0;
   bool challengeLv = false;

@@ -4,6 +4,9 @@
 // store, then the scene; taps land on the screen's buttons as a player's.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -19,9 +22,10 @@ namespace tarvolo::testkit {
 struct LevelSelectFixture : ::testing::Test {
   std::unique_ptr<Engine> engine;
   LevelSelectUI* screen = nullptr;
+  std::unique_ptr<TempDir> content_;
 
-  void open(int hearts = 3, int gems = 0, bool offscreen = false) {
-    engine = offscreen ? makeOffscreenEngine() : makeHeadlessEngine();
+  void open(int hearts = 3, int gems = 0, bool offscreen = false, HeadlessOptions options = {}) {
+    engine = offscreen ? makeOffscreenEngine() : makeHeadlessEngine(options);
     ASSERT_NE(engine, nullptr);
     engine->prefs().setInt(keys::PlayerLives, hearts);
     engine->prefs().setInt(keys::FirstTimePlay, 1);
@@ -34,6 +38,15 @@ struct LevelSelectFixture : ::testing::Test {
     if (PlayerHeartsCounter* counter = screen->levelHeartsCounter.get()) counter->setNewSavedTime();
     engine->prefs().setInt(keys::PlayerLives, hearts);
     seconds(1.05f);  // the top bar's next check shows the hearts set here
+  }
+
+  // The game's content with this text as the regular worlds' level table.
+  void openWithLevelTable(const std::string& table) {
+    namespace fs = std::filesystem;
+    content_ = std::make_unique<TempDir>();
+    fs::copy(TARVOLO_ASSET_DIR, content_->path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(content_->file("tables/NinjaLevelData.csv"), std::ios::binary) << table;
+    open(3, 0, false, {.assetRoot = content_->path()});
   }
 
   int hearts() { return static_cast<int>(engine->prefs().getInt(keys::PlayerLives)); }

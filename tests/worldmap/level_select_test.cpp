@@ -110,8 +110,8 @@ TEST_F(LevelSelectFixture, AreaTitlesByWorldAndTheChallengeTitle) {
   EXPECT_EQ(screen->cyberpunkActivated, screen->goBackSprite);
   EXPECT_EQ(screen->alienWorldActivated, screen->goBackSprite);
 
-  log::LogCapture logs;
   screen->loadLevelDetails(5);
+  EXPECT_EQ(screen->levType, "SCORE") << "the shipped table's row";
   EXPECT_FALSE(screen->challengeLv);
   EXPECT_TRUE(shown(screen->bambooVilTxt)) << "an ordinary level shows its world's title";
   EXPECT_FALSE(shown(screen->challengeTextObj));
@@ -347,6 +347,48 @@ TEST_F(LevelSelectFixture, CompleteAllFillsEveryFamilyButTheRegularNewGamePlus) 
   screen->clearAllPrefs();
   EXPECT_EQ(engine->prefs().getInt(keys::levelStars(1, keys::StarFamily::Cyber)), 0);
   EXPECT_EQ(engine->prefs().getInt(keys::PlayerLives), 0);
+}
+
+// The map asks for a level's row, then opens its window (as LevelsMap's
+// level-details routine does).
+TEST_F(LevelSelectFixture, TheLevelRowDecidesTheObjectiveAndTheChallengeTitle) {
+  openWithLevelTable(
+      "LV,TYPE,AMT,CHLNG\n"
+      "1,ORB,1,N\n"
+      "2,ENEMY,3,Y\n"
+      "3,JUMP,2,N\n");
+  screen->loadLevelDetails(2);
+  screen->openLevelDetails(2, "Level 2", 0);
+  EXPECT_TRUE(screen->challengeLv);
+  EXPECT_TRUE(shown(screen->challengeTextObj)) << "the challenge title";
+  EXPECT_FALSE(shown(screen->bambooVilTxt)) << "instead of the world's";
+  EXPECT_TRUE(shown(screen->enemyImage));
+  EXPECT_EQ(screen->levelMod, 3);
+  ASSERT_EQ(screen->levelData.size(), 1u);
+
+  screen->loadLevelDetails(1);
+  screen->openLevelDetails(1, "Level 1", 3);
+  EXPECT_FALSE(screen->challengeLv);
+  EXPECT_FALSE(shown(screen->challengeTextObj));
+  EXPECT_TRUE(shown(screen->bambooVilTxt));
+  EXPECT_TRUE(shown(screen->orbImage));
+  EXPECT_TRUE(shown(screen->scrollObjectiveText));
+  EXPECT_FALSE(shown(screen->enemyImage));
+
+  // A level without a usable row opens without an objective, with one logged line.
+  for (int level : {3, 9}) {
+    SCOPED_TRACE(level);
+    log::LogCapture logs;
+    screen->loadLevelDetails(level);
+    screen->openLevelDetails(level, "Level " + std::to_string(level), 0);
+    EXPECT_EQ(logs.count("shows no objective"), 1u);
+    EXPECT_TRUE(shown(screen->levelDisplay));
+    for (auto picture : {&LevelSelectUI::orbImage, &LevelSelectUI::enemyImage, &LevelSelectUI::distanceImage,
+                         &LevelSelectUI::ringsImage, &LevelSelectUI::scoreImage}) {
+      EXPECT_FALSE(shown(screen->*picture));
+    }
+    EXPECT_EQ(screen->lvNumText->getText(), "Mission: " + std::to_string(level));
+  }
 }
 
 }  // namespace
