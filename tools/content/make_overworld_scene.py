@@ -128,7 +128,8 @@ def price_button(name, pos, caption, price, actions, active=True, size=(360, 88)
 
 
 def close_x(actions):
-    return node("Close", (18, 18), (72, 72), ((1, 1), (1, 1)), (0.5, 0.5), [
+    """The way back, inside the panel's top right corner (the top bar is drawn above the windows)."""
+    return node("Close", (-12, -12), (68, 68), ((1, 1), (1, 1)), (1, 1), [
         image("art/ui/close-x.svg", preserveAspect=True),
         {"type": "Button", "pressedSprite": "art/ui/close-x-pressed.svg", "onClick": list(actions)}])
 
@@ -183,24 +184,24 @@ AREA_TITLES = [  # field, object, wording, colour
 STAR_X = (-100, 0, 100)
 STAR_Y = (0, 12, 0)
 
-level_panel = panel("LevelDisplay", (640, 450), active=False, children=[
+level_panel = panel("LevelDisplay", (640, 480), active=False, children=[
     node("AreaTitles", (0, -18), (-120, 56), TOP, (0.5, 1), children=[
         label(obj, wording, 40, color=colour, outline=3.5, active=False, wrap=False)
         for _, obj, wording, colour in AREA_TITLES]),
     label("MissionNumber", "Mission: 1", 50, term=False, pos=(0, -76), rect_size=(-80, 64), anchors=TOP,
           pivot=(0.5, 1), color=INK, outline=0, wrap=False),
-    node("Objective", (0, 28), (540, 130), children=[
+    node("Objective", (0, 34), (540, 130), children=[
         node("Pictures", (-190, 0), (124, 124), children=[
             picture(obj, ART + svg, (0, 0), (124, 124), active=False) for _, obj, svg, _, _ in OBJECTIVES]),
         node("Captions", (70, 0), (380, 120), children=[
             label(field, term, 34, color=INK, outline=0, active=False, align="MiddleLeft")
             for _, _, _, field, term in OBJECTIVES]),
     ]),
-    node("Stars", (0, -70), (340, 100), children=[
+    node("Stars", (0, -64), (340, 100), children=[
         node(f"Star{i + 1}", (STAR_X[i], STAR_Y[i]), (88, 88),
              components=[image("art/ui/star-slot.svg", preserveAspect=True, raycastTarget=False)])
         for i in range(3)]),
-    button("Play", (0, 30), (300, 90), [act("LevelSelectUI.loadLevel")], "Play", anchors=((0.5, 0), (0.5, 0)),
+    button("Play", (0, 26), (300, 90), [act("LevelSelectUI.loadLevel")], "Play", anchors=((0.5, 0), (0.5, 0)),
            pivot=(0.5, 0), font=40),
     close_x([act("LevelSelectUI.closeDetails")]),
 ])
@@ -211,10 +212,10 @@ level_window = backdrop("LevelWindow", [level_panel])
 
 no_hearts = backdrop("NoHearts", [panel("Panel", (760, 430), children=[
     title("No hearts left!", -22),
-    node("Heart", (-250, -60), (96, 96), components=[image("art/ui/heart.svg", preserveAspect=True,
-                                                           raycastTarget=False, color=[1, 1, 1, 0.35])]),
-    label("Wait", "A new heart comes every 30 minutes.", 30, pos=(50, -60), rect_size=(460, 90), color=INK,
-          outline=0, align="MiddleLeft"),
+    node("Heart", (-250, 40), (110, 110), components=[image("art/ui/heart.svg", preserveAspect=True,
+                                                            raycastTarget=False, color=[1, 1, 1, 0.35])]),
+    label("Wait", "A new heart comes every 30 minutes.", 30, pos=(60, 40), rect_size=(440, 100), anchors=CENTER,
+          color=INK, outline=0, align="MiddleLeft"),
     node("Offers", (0, 40), (740, 88), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
          children=[
              price_button("OneHeart", (-190, 0), "+1 Heart", 5, [act("LevelSelectUI.subGemsAndGiveLifeOne")]),
@@ -303,14 +304,14 @@ KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0"]
 debug_panel = backdrop("DebugOptions", [panel("Panel", (720, 470), children=[
     label("Title", "Debug", 40, term=False, pos=(0, -18), rect_size=(-120, 56), anchors=TOP, pivot=(0.5, 1),
           color=GOLD, outline=3.5),
-    node("Field", (-170, -96), (260, 70), TOP, (0.5, 1), [image("art/ui/chip.svg", imageType="Sliced",
+    node("Field", (-170, -84), (260, 64), ((0.5, 1), (0.5, 1)), (0.5, 1), [image("art/ui/chip.svg", imageType="Sliced",
                                                                 raycastTarget=False)], children=[
         label("Text", "", 40, term=False, color=INK, outline=0, wrap=False)]),
-    node("Keys", (-170, 40), (300, 300), ((0.5, 0.5), (0.5, 0.5)), (0.5, 0.5), children=[
-        digit_key(k, ((i % 3 - 1) * 94, 114 - (i // 3) * 78)) for i, k in enumerate(KEYS)]),
-    button("PlayLevel", (170, 90), (300, 76), [act("LevelSelectUI.loadLevelDebug")], "Play level", font=28, term=False),
-    button("CompleteAll", (170, 0), (300, 76), [act("LevelSelectUI.completeAllLvs")], "Complete all", font=28, term=False),
-    button("ClearAll", (170, -90), (300, 76), [act("LevelSelectUI.clearAllPrefs")], "Clear all", font=28, red=True, term=False),
+    node("Keys", (-170, -66), (300, 300), children=[
+        digit_key(k, ((i % 3 - 1) * 94, 114 - (i // 3) * 76)) for i, k in enumerate(KEYS)]),
+    button("PlayLevel", (170, 60), (300, 76), [act("LevelSelectUI.loadLevelDebug")], "Play level", font=28, term=False),
+    button("CompleteAll", (170, -30), (300, 76), [act("LevelSelectUI.completeAllLvs")], "Complete all", font=28, term=False),
+    button("ClearAll", (170, -120), (300, 76), [act("LevelSelectUI.clearAllPrefs")], "Clear all", font=28, red=True, term=False),
     close_x([act("LevelSelectUI.hideDebug")]),
 ])])
 debug_button = node("DebugButton", (0, 0), (96, 96), ((0, 1), (0, 1)), (0, 1), [
