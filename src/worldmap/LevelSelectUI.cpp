@@ -183,6 +183,10 @@ void LevelSelectUI::closeDetails() {
 void LevelSelectUI::loadLevel() {
   // A second press while the curtain closes would start the level twice.
   if (loadingLevel_) return;
+  if (levelNumToLoad < 1) {
+    log::warn("LevelSelectUI: no level chosen (level {}); nothing started", levelNumToLoad);
+    return;
+  }
   showObject(tutorialFinger, false);
   if (Animator* curtain = sceneTransition.get()) {
     curtain->gameObject().setActive(true);

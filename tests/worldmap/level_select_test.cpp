@@ -203,6 +203,15 @@ TEST_F(LevelSelectFixture, PlayClosesTheCurtainThenOpensTheLevelWithoutSpendingA
   EXPECT_EQ(gc->levelSceneName(), "Level 4");
   EXPECT_EQ(engine->findObjectOfType<LevelSelectUI>(), nullptr) << "the level select was replaced";
   EXPECT_EQ(hearts(), 2);
+
+  // Without a level chosen in the window, the play operation starts nothing.
+  open();
+  log::LogCapture logs;
+  screen->loadLevel();
+  seconds(1.5f);
+  EXPECT_FALSE(screen->isLoadingLevel());
+  EXPECT_TRUE(logs.contains("no level chosen"));
+  EXPECT_NE(engine->findObjectOfType<LevelSelectUI>(), nullptr);
 }
 
 // Every icon of the bottom bar opens its window over the map, and each
