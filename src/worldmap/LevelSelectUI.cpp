@@ -22,7 +22,7 @@
 namespace tarvolo {
 
 namespace {
-constexpr const char* kLevelPlayScene = "Main";
+constexpr const char* kPlaySceneOfALevel = "Main";
 
 void showObject(const Ref<GameObject>& o, bool visible) {
   if (GameObject* g = o.get()) g->setActive(visible);
@@ -212,7 +212,7 @@ Routine LevelSelectUI::loadLevelRoutine() {
 
 void LevelSelectUI::startLevel(int level) {
   prefs().setInt(keys::CurrentLvl, level);
-  engine().scenes().loadSceneAsync(kLevelPlayScene, LoadSceneMode::Single);
+  engine().scenes().loadSceneAsync(kPlaySceneOfALevel, LoadSceneMode::Single);
 }
 
 // --- Hearts ---

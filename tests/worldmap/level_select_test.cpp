@@ -17,7 +17,7 @@ namespace {
 
 using testkit::LevelSelectFixture;
 
-bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+bool onScreen(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 std::vector<std::string> starPictures(const LevelSelectUI& s) {
   std::vector<std::string> out;
   for (const auto& star : s.starsLvDisplayList) out.push_back(star ? star->sprite : "<none>");
@@ -30,7 +30,7 @@ TEST_F(LevelSelectFixture, StartOwnsTheFirstWorldAndSettlesAMissingWorld) {
   EXPECT_EQ(engine->prefs().getInt(keys::CurrentWorld), 1);
   EXPECT_FALSE(screen->windowOpen);
   EXPECT_EQ(screen->openWindowName(), "");
-  EXPECT_TRUE(shown(screen->dailyRewardCalendarButton)) << "the clock has not been turned back";
+  EXPECT_TRUE(onScreen(screen->dailyRewardCalendarButton)) << "the clock has not been turned back";
 }
 
 TEST_F(LevelSelectFixture, LevelFiftySevenWithTwoStarsShowsItsMissionAndTwoGoldStars) {
@@ -40,8 +40,8 @@ TEST_F(LevelSelectFixture, LevelFiftySevenWithTwoStarsShowsItsMissionAndTwoGoldS
   EXPECT_EQ(screen->lvNumText->getText(), "Mission: 57");
   EXPECT_TRUE(screen->lvNumText->enabled());
   EXPECT_EQ(starPictures(*screen), (std::vector<std::string>{screen->goldStar, screen->goldStar, screen->grayStar}));
-  EXPECT_TRUE(shown(screen->levelDisplay));
-  EXPECT_TRUE(shown(screen->playLevelButton));
+  EXPECT_TRUE(onScreen(screen->levelDisplay));
+  EXPECT_TRUE(onScreen(screen->playLevelButton));
   EXPECT_TRUE(screen->windowOpen);
   EXPECT_EQ(screen->openWindowName(), "level");
   EXPECT_EQ(screen->levelNumToLoad, 57);
@@ -54,7 +54,7 @@ TEST_F(LevelSelectFixture, LevelFiftySevenWithTwoStarsShowsItsMissionAndTwoGoldS
 
   tap(part("LevelWindow/LevelDisplay/Close"));
   EXPECT_FALSE(screen->windowOpen);
-  EXPECT_FALSE(shown(screen->UIWindow));
+  EXPECT_FALSE(onScreen(screen->UIWindow));
 }
 
 TEST_F(LevelSelectFixture, TheObjectiveTypeShowsOnePictureAndItsCaption) {
@@ -80,10 +80,10 @@ TEST_F(LevelSelectFixture, TheObjectiveTypeShowsOnePictureAndItsCaption) {
     for (const Case& other : cases) {
       if (!other.picture) continue;
       const bool mine = other.picture == c.picture;
-      EXPECT_EQ(shown(screen->*other.picture), mine) << other.type << " picture";
-      EXPECT_EQ(shown(screen->*other.caption), mine) << other.type << " caption";
+      EXPECT_EQ(onScreen(screen->*other.picture), mine) << other.type << " picture";
+      EXPECT_EQ(onScreen(screen->*other.caption), mine) << other.type << " caption";
     }
-    EXPECT_TRUE(shown(screen->levelDisplay)) << "the window opens in every case";
+    EXPECT_TRUE(onScreen(screen->levelDisplay)) << "the window opens in every case";
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(LevelSelectFixture, AreaTitlesByWorldAndTheChallengeTitle) {
     screen->setAreaText(c.area);
     for (const Case& other : cases) {
       if (!other.title) continue;
-      EXPECT_EQ(shown(screen->*other.title), other.title == c.title) << other.area;
+      EXPECT_EQ(onScreen(screen->*other.title), other.title == c.title) << other.area;
     }
   }
   // In the Cyber and Alien worlds their bottom-bar icon becomes the way back.
@@ -113,17 +113,17 @@ TEST_F(LevelSelectFixture, AreaTitlesByWorldAndTheChallengeTitle) {
   screen->loadLevelDetails(5);
   EXPECT_EQ(screen->levType, "SCORE") << "the shipped table's row";
   EXPECT_FALSE(screen->challengeLv);
-  EXPECT_TRUE(shown(screen->bambooVilTxt)) << "an ordinary level shows its world's title";
-  EXPECT_FALSE(shown(screen->challengeTextObj));
+  EXPECT_TRUE(onScreen(screen->bambooVilTxt)) << "an ordinary level shows its world's title";
+  EXPECT_FALSE(onScreen(screen->challengeTextObj));
 }
 
 TEST_F(LevelSelectFixture, NoHeartsReplaceTheLevelWindowWithTheHeartOffers) {
   open(0, 3);
   screen->openLevelDetails(6, "Level 6", 1);
-  EXPECT_TRUE(shown(screen->noLivesRestriction));
-  EXPECT_TRUE(shown(screen->getThreeLivesButton)) << "the three-hearts offer";
-  EXPECT_FALSE(shown(screen->UIWindow));
-  EXPECT_FALSE(shown(screen->playLevelButton));
+  EXPECT_TRUE(onScreen(screen->noLivesRestriction));
+  EXPECT_TRUE(onScreen(screen->getThreeLivesButton)) << "the three-hearts offer";
+  EXPECT_FALSE(onScreen(screen->UIWindow));
+  EXPECT_FALSE(onScreen(screen->playLevelButton));
   EXPECT_FALSE(screen->lvNumText->enabled());
   EXPECT_TRUE(screen->windowOpen);
   EXPECT_EQ(screen->openWindowName(), "noHearts");
@@ -133,11 +133,11 @@ TEST_F(LevelSelectFixture, NoHeartsReplaceTheLevelWindowWithTheHeartOffers) {
   open(2, 3);
   ASSERT_NE(engine->find("TopHud/Hearts/MoreLives"), nullptr);
   tap(*engine->find("TopHud/Hearts/MoreLives"));
-  EXPECT_TRUE(shown(screen->noLivesRestriction));
-  EXPECT_FALSE(shown(screen->getThreeLivesButton));
+  EXPECT_TRUE(onScreen(screen->noLivesRestriction));
+  EXPECT_FALSE(onScreen(screen->getThreeLivesButton));
   tap(part("NoHearts/Panel/Close"));
   EXPECT_FALSE(screen->windowOpen);
-  EXPECT_FALSE(shown(screen->noLivesRestriction));
+  EXPECT_FALSE(onScreen(screen->noLivesRestriction));
 }
 
 TEST_F(LevelSelectFixture, HeartPricesAndRefusals) {
@@ -169,8 +169,8 @@ TEST_F(LevelSelectFixture, HeartPricesAndRefusals) {
     tap(offer);
     EXPECT_EQ(hearts(), c.heartsAfter);
     EXPECT_EQ(gems(), c.gemsAfter);
-    EXPECT_FALSE(shown(screen->noLivesRestriction));
-    EXPECT_EQ(shown(screen->UIShop), !c.sold) << "a refusal opens the shop";
+    EXPECT_FALSE(onScreen(screen->noLivesRestriction));
+    EXPECT_EQ(onScreen(screen->UIShop), !c.sold) << "a refusal opens the shop";
     EXPECT_EQ(screen->windowOpen, !c.sold);
     EXPECT_EQ(logs.contains("Not Enough Gems......BRING TO SHOP!"), !c.sold);
     const auto& events = engine->services().scripted()->stats().events();
@@ -242,11 +242,11 @@ TEST_F(LevelSelectFixture, EveryBottomBarIconOpensAWindowWithAWayBack) {
     tap(part(std::string("BottomBar/") + c.icon));
     EXPECT_TRUE(screen->windowOpen);
     EXPECT_EQ(screen->openWindowName(), c.window);
-    EXPECT_EQ(shown(screen->settingsButton), std::string(c.icon) != "Abilities") << "the abilities page hides it";
+    EXPECT_EQ(onScreen(screen->settingsButton), std::string(c.icon) != "Abilities") << "the abilities page hides it";
     tap(part(c.back));
     EXPECT_FALSE(screen->windowOpen);
     EXPECT_EQ(screen->openWindowName(), "");
-    EXPECT_TRUE(shown(screen->settingsButton));
+    EXPECT_TRUE(onScreen(screen->settingsButton));
   }
 }
 
@@ -296,7 +296,7 @@ TEST_F(LevelSelectFixture, ShopPromptAfterFifteenWinsUntilTheSecondVisit) {
     engine->prefs().setInt(keys::VisitShopTimer, c.timer);
     engine->prefs().setInt(keys::NeverVisitShop, c.visits);
     screen->checkVisitShop();
-    EXPECT_EQ(shown(screen->visitShopAlert), c.prompt);
+    EXPECT_EQ(onScreen(screen->visitShopAlert), c.prompt);
   }
 }
 
@@ -304,11 +304,11 @@ TEST_F(LevelSelectFixture, DebugPanelShowsOnTheTenthPress) {
   open();
   GameObject& hidden = part("DebugButton");
   for (int press = 1; press <= 9; ++press) tap(hidden);
-  EXPECT_FALSE(shown(screen->debugOptions)) << "not on the ninth";
+  EXPECT_FALSE(onScreen(screen->debugOptions)) << "not on the ninth";
   tap(hidden);
-  EXPECT_TRUE(shown(screen->debugOptions));
+  EXPECT_TRUE(onScreen(screen->debugOptions));
   tap(part("DebugOptions/Panel/Close"));
-  EXPECT_FALSE(shown(screen->debugOptions));
+  EXPECT_FALSE(onScreen(screen->debugOptions));
 }
 
 TEST_F(LevelSelectFixture, DebugLevelRefusesTextThatIsNotAWholeNumber) {
@@ -369,20 +369,20 @@ TEST_F(LevelSelectFixture, TheLevelRowDecidesTheObjectiveAndTheChallengeTitle) {
   screen->loadLevelDetails(2);
   screen->openLevelDetails(2, "Level 2", 0);
   EXPECT_TRUE(screen->challengeLv);
-  EXPECT_TRUE(shown(screen->challengeTextObj)) << "the challenge title";
-  EXPECT_FALSE(shown(screen->bambooVilTxt)) << "instead of the world's";
-  EXPECT_TRUE(shown(screen->enemyImage));
+  EXPECT_TRUE(onScreen(screen->challengeTextObj)) << "the challenge title";
+  EXPECT_FALSE(onScreen(screen->bambooVilTxt)) << "instead of the world's";
+  EXPECT_TRUE(onScreen(screen->enemyImage));
   EXPECT_EQ(screen->levelMod, 3);
   ASSERT_EQ(screen->levelData.size(), 1u);
 
   screen->loadLevelDetails(1);
   screen->openLevelDetails(1, "Level 1", 3);
   EXPECT_FALSE(screen->challengeLv);
-  EXPECT_FALSE(shown(screen->challengeTextObj));
-  EXPECT_TRUE(shown(screen->bambooVilTxt));
-  EXPECT_TRUE(shown(screen->orbImage));
-  EXPECT_TRUE(shown(screen->scrollObjectiveText));
-  EXPECT_FALSE(shown(screen->enemyImage));
+  EXPECT_FALSE(onScreen(screen->challengeTextObj));
+  EXPECT_TRUE(onScreen(screen->bambooVilTxt));
+  EXPECT_TRUE(onScreen(screen->orbImage));
+  EXPECT_TRUE(onScreen(screen->scrollObjectiveText));
+  EXPECT_FALSE(onScreen(screen->enemyImage));
 
   // A level without a usable row opens without an objective, with one logged line.
   for (int level : {3, 9}) {
@@ -391,10 +391,10 @@ TEST_F(LevelSelectFixture, TheLevelRowDecidesTheObjectiveAndTheChallengeTitle) {
     screen->loadLevelDetails(level);
     screen->openLevelDetails(level, "Level " + std::to_string(level), 0);
     EXPECT_EQ(logs.count("shows no objective"), 1u);
-    EXPECT_TRUE(shown(screen->levelDisplay));
+    EXPECT_TRUE(onScreen(screen->levelDisplay));
     for (auto picture : {&LevelSelectUI::orbImage, &LevelSelectUI::enemyImage, &LevelSelectUI::distanceImage,
                          &LevelSelectUI::ringsImage, &LevelSelectUI::scoreImage}) {
-      EXPECT_FALSE(shown(screen->*picture));
+      EXPECT_FALSE(onScreen(screen->*picture));
     }
     EXPECT_EQ(screen->lvNumText->getText(), "Mission: " + std::to_string(level));
   }
