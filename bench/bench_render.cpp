@@ -3,11 +3,17 @@
 // against a bare SDL2 program in the same process that draws the same
 // textures the same way (geometry batches per texture, one texture per
 // label). The last line is the ratio of the two frame times.
+//
+// Then a level's start to its first drawn frame, twice on the same sprite
+// cache folder: the first start rasterises the SVG art and keeps it, the
+// second reads it back. Its line is the ratio of the two start times.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -19,7 +25,9 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/text/Text.h"
+#include "progress/SaveKeys.h"
 #include "testkit/RenderTestkit.h"
 #include "testkit/Testkit.h"
 
@@ -179,7 +187,10 @@ struct BareSdl {
       Vec2 w = centre + corners[i].rotated(rotation);
       vertices.push_back({{kW * 0.5f + w.x * kUnit, kH * 0.5f - w.y * kUnit}, {255, 255, 255, 255}, {uvs[i].x, uvs[i].y}});
     }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Split as the engine splits a sprite: through the corner at the texture
+    // origin (the last one here), which comes last in both triangles, so
+    // SDL's software blitter takes both at any size.
+    indices.insert(indices.end(), {base + 0, base + 1, base + 3, base + 1, base + 2, base + 3});
   }
   void flush(SDL_Texture* t) {
     if (!indices.empty()) SDL_RenderGeometry(renderer, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
@@ -265,6 +276,52 @@ void BM_BareSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// ------------------------------------------------------- a level's first frame
+
+// Seconds from making the engine to the end of the first frame that draws
+// the level (as `tarvolo --level 1` opens it).
+double levelStartSeconds(const std::string& spriteCache) {
+  auto start = std::chrono::steady_clock::now();
+  auto engine = testkit::makeOffscreenEngine(7, spriteCache);
+  if (!engine) return -1;
+  engine->prefs().setInt(keys::CurrentLvl, 1);
+  engine->prefs().setInt(keys::CurrentWorld, 1);
+  if (!engine->scenes().loadSceneNow("Main", LoadSceneMode::Single)) return -1;
+  for (int i = 0; i < 600; ++i) {
+    const bool levelOpen = engine->scenes().findScene("Level 1") != nullptr;
+    engine->step(1.0f / 60.0f);
+    if (levelOpen) return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  return -1;
+}
+
+double g_firstStart = 0, g_secondStart = 0;
+
+void BM_LevelStartTwice(benchmark::State& state) {
+  log::setConsoleLevel(log::Level::Warn);
+  levelStartSeconds("");  // the process's own first-use costs (libraries, fonts) are paid here
+  std::vector<double> first, second;
+  for (auto _ : state) {
+    testkit::TempDir cache;
+    const double a = levelStartSeconds(cache.path());
+    const double b = levelStartSeconds(cache.path());
+    if (a <= 0 || b <= 0) {
+      state.SkipWithError("the level did not open offscreen");
+      return;
+    }
+    first.push_back(a);
+    second.push_back(b);
+    state.SetIterationTime(a + b);
+  }
+  std::sort(first.begin(), first.end());
+  std::sort(second.begin(), second.end());
+  g_firstStart = first[first.size() / 2];
+  g_secondStart = second[second.size() / 2];
+  state.counters["first_ms"] = g_firstStart * 1e3;
+  state.counters["second_ms"] = g_secondStart * 1e3;
+}
+BENCHMARK(BM_LevelStartTwice)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's mean time per frame.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -287,11 +344,20 @@ int main(int argc, char** argv) {
   tarvolo::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto& s = reporter.seconds;
+  int status = 0;
   auto engine = s.find("BM_EngineOffscreenFrame/min_time:2.000"), bare = s.find("BM_BareSdlFrame/min_time:2.000");
   if (engine == s.end() || bare == s.end() || bare->second <= 0) {
     std::printf("offscreen/bare frame ratio: unavailable\n");
-    return 1;
+    status = 1;
+  } else {
+    std::printf("offscreen/bare frame ratio: %.2f\n", engine->second / bare->second);
   }
-  std::printf("offscreen/bare frame ratio: %.2f\n", engine->second / bare->second);
-  return 0;
+  if (tarvolo::g_firstStart > 0) {
+    std::printf("level start to first frame: first %.1f ms, second %.1f ms, second/first ratio: %.2f\n", tarvolo::g_firstStart * 1e3,
+                tarvolo::g_secondStart * 1e3, tarvolo::g_secondStart / tarvolo::g_firstStart);
+  } else {
+    std::printf("level start to first frame: unavailable\n");
+    status = 1;
+  }
+  return status;
 }

@@ -9,7 +9,7 @@ namespace tarvolo {
 
 struct GameOptions {
   bool headless = false;
-  std::string scene = "Sandbox";
+  std::string scene = "Title";  // the title screen; "Sandbox" is the engine demo
   std::string prefsPath;  // empty: the user's data folder
   std::optional<int> frames;
   std::uint64_t seed = 1;

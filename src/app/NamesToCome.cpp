@@ -9,6 +9,8 @@ constexpr NameToCome kNamesToCome[] = {
     {"PipeBubble", "", "Skull::touchBubble, on a bubble"},
     {"PipeBubble", "bubbleBreakParticles", "Skull::touchBubble: the bubble's break particles"},
     {"NoChildRotate", "", "Skull::resetAllArrows, on the up arrow"},
+    {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
+    {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
 };
 
 }  // namespace

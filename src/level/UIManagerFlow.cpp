@@ -122,10 +122,11 @@ void UIManager::playerContinue() {
     log::error("UIManager: no level controller; the level cannot continue");
     return;
   }
-  // The ninja placed in the scene's data stays after it is used up; any
-  // ninja of the level can bring the next one.
-  LevelNinja* ninja = gc->firstNinja.get();
-  if (!ninja) ninja = gc->ourCurrentPlayerObj.get();
+  // The current ninja brings the next one, so none is left waiting on the
+  // anchor beside the new one; the ninja placed in the scene's data (which
+  // stays after it is used up) serves when there is no current one.
+  LevelNinja* ninja = gc->ourCurrentPlayerObj.get();
+  if (!ninja) ninja = gc->firstNinja.get();
   if (!ninja) {
     log::error("UIManager: no ninja to continue with; the level stays decided");
     return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -72,6 +73,12 @@ class Component {
 
   std::weak_ptr<LifeToken> lifeToken() const { return token_; }
 
+  // Whether this component's class overrides a stay hook; stays are sent
+  // only to components that do. Set when the component is made by type
+  // (addComponent, the registry); true for any other, to be safe.
+  bool handlesCollisionStay() const { return handlesCollisionStay_; }
+  bool handlesTriggerStay() const { return handlesTriggerStay_; }
+
   // Hooks.
   virtual void awake() {}
   virtual void onEnable() {}
@@ -107,6 +114,19 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool enabledCalled_ = false;  // onEnable has run without a matching onDisable
+  bool handlesCollisionStay_ = true;
+  bool handlesTriggerStay_ = true;
+
+  template <typename T>
+  friend void noteStayHandlers(Component& c);
 };
+
+// Records which stay hooks the class T overrides (seen from the type of the
+// member: it names Component only when no class below overrides it).
+template <typename T>
+void noteStayHandlers(Component& c) {
+  c.handlesCollisionStay_ = !std::is_same_v<decltype(&T::onCollisionStay2D), void (Component::*)(const Collision2D&)>;
+  c.handlesTriggerStay_ = !std::is_same_v<decltype(&T::onTriggerStay2D), void (Component::*)(Collider2D&)>;
+}
 
 }  // namespace tarvolo

@@ -49,6 +49,7 @@ class GameObject {
   T* addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    noteStayHandlers<T>(*c);
     attach(std::move(c), std::type_index(typeid(T)));
     return raw;
   }

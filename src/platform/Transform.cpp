@@ -6,8 +6,11 @@
 
 namespace tarvolo {
 
+thread_local std::uint64_t Transform::changeCount_ = 0;
+
 void Transform::markChanged() {
   hasChanged = true;
+  ++changeCount_;
   for (Transform* c : children_) c->markChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation (degrees about the screen normal) and scale of an
 // object, relative to its parent. World values are derived from the chain.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,14 @@ class Transform {
   // Set whenever this transform or an ancestor moves; cleared by whoever
   // consumes it (the physics sync).
   bool hasChanged = true;
+  // Counts every change of any transform on this thread, so a consumer can
+  // tell at once that nothing moved since it last looked.
+  static std::uint64_t changeCount() { return changeCount_; }
 
  private:
   friend class Engine;
   void markChanged();
+  static thread_local std::uint64_t changeCount_;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -77,8 +77,8 @@ TEST(LevelChoice, AWindowSaysWhyAndOpensTheStartSceneInstead) {
   if (r.exitCode == 3) GTEST_SKIP() << "no window can be opened here: " << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("level 11 of world 1 is not in this game yet"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("opening Sandbox instead"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("\"scene\":\"Sandbox\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("opening Title instead"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"scene\":\"Title\""), std::string::npos) << r.output;
   auto store = openPreferenceStore(dir.file("prefs.sqlite"));
   EXPECT_EQ(store->getInt(keys::CurrentLvl), 0) << "the refused level was not stored";
 }

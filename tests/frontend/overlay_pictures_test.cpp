@@ -33,7 +33,7 @@ class OverlayPictures : public ::testing::Test {
     desktop.statsPath = dir.file("stats.jsonl");
     EngineConfig config;
     config.services = makeDesktopServices(desktop);
-    config.renderer = makeSdlRenderer(false, config.logicalWidth, config.logicalHeight);
+    config.renderer = makeSdlRenderer(false, config.logicalWidth, config.logicalHeight, std::string());
     if (!config.renderer) GTEST_SKIP() << "SDL's offscreen driver did not start";
     engine = std::make_unique<Engine>(std::move(config));
     std::string error;

@@ -192,6 +192,28 @@ TEST_F(ScreensFixture, ContinueInLevelTwelveGivesFiveNinjas) {
   EXPECT_FALSE(ui->gameOverMenu->activeSelf());
 }
 
+// A level lost while a later ninja waits on the anchor: the continue leaves
+// exactly one live ninja there, so one fling launches one ninja.
+TEST_F(ScreensFixture, AContinueLeavesOneNinjaOnTheAnchor) {
+  open(12, 2, 7);
+  gc->enemyAmount = 1;
+  gc->lifeTotal = 2;
+  Skull* first = dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get());
+  ASSERT_NE(first, nullptr);
+  first->spawnNewPlayerChance();  // the first ninja is spent; the last one waits on the anchor
+  engine->runFrames(2);
+  GameObject* later = &gc->ourCurrentPlayerObj->gameObject();
+  ASSERT_NE(later, &first->gameObject());
+  gc->UpdateLifeTotal();  // the last ninja is spent while it waits
+  ASSERT_TRUE(gc->GameOver());
+  tap(ui->gameOverTwoLifeOption);
+  engine->runFrames(2);
+  int alive = 0;
+  for (Skull* ninja : engine->findObjectsOfType<Skull>()) alive += ninja->isAlive ? 1 : 0;
+  EXPECT_EQ(alive, 1);
+  EXPECT_FALSE(later->getComponent<Skull>()->isAlive) << "the waiting ninja brought the next one";
+}
+
 TEST_F(ScreensFixture, AdvertContinueAddsAHeartAndPlaysOn) {
   open(6, 1);
   gc->setGameOver(true);
@@ -314,9 +336,9 @@ TEST_F(ScreensFixture, ShopAndSkillsPagesOpenAndCloseWithTheStarsBelowThem) {
 
 // Every button of the level play scene and of the level select calls an
 // operation that some component of its target answers.
-class SceneButtons : public ::testing::TestWithParam<const char*> {};
+class SceneButtonWiring : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(SceneButtons, EveryButtonNamesAnOperationThatExists) {
+TEST_P(SceneButtonWiring, EveryButtonNamesAnOperationThatExists) {
   auto engine = testkit::makeHeadlessEngine();
   ASSERT_TRUE(engine->scenes().loadSceneNow(GetParam()));
   engine->runFrames(2);
@@ -347,7 +369,7 @@ TEST_P(SceneButtons, EveryButtonNamesAnOperationThatExists) {
   EXPECT_GT(checked, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneButtons, ::testing::Values("Main", "OverWorldUI"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneButtonWiring, ::testing::Values("Main", "OverWorldUI"));
 
 }  // namespace
 }  // namespace tarvolo

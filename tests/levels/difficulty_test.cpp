@@ -87,15 +87,24 @@ nlohmann::json gridRunSummary(const std::string& output) {
   return nlohmann::json();
 }
 
+std::string gridRunStore(const GridRun& r, const testkit::TempDir& dir) {
+  return dir.file(fmt::format("L{}-{}.sqlite", r.level, r.cell));
+}
+
+// Made before any run starts: a store held open (and locked) by this process
+// while another thread starts a game would be inherited by that child until
+// it runs the game, and the game on that store would find it in use.
+bool prepareGridRunStore(const GridRun& r, const testkit::TempDir& dir) {
+  // Level 1 already completed, so the opening can be skipped.
+  auto store = openPreferenceStore(gridRunStore(r, dir));
+  if (!store) return false;
+  store->setInt(keys::levelStars(1, keys::StarFamily::Regular), 3);
+  return true;
+}
+
 void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir) {
   const std::string name = fmt::format("L{}-{}", r.level, r.cell);
-  const std::string prefs = dir.file(name + ".sqlite");
-  {
-    // Level 1 already completed, so the opening can be skipped.
-    auto store = openPreferenceStore(prefs);
-    if (!store) return;
-    store->setInt(keys::levelStars(1, keys::StarFamily::Regular), 3);
-  }
+  const std::string prefs = gridRunStore(r, dir);
   std::string command = fmt::format("{} --headless --level {} --world 1 --skip-intro --frames {} --prefs {} --log {}",
                                     TARVOLO_BINARY, r.level, grid.frames, prefs, dir.file(name + ".log"));
   const auto [angle, power] = grid.cells[r.cell];
@@ -120,6 +129,7 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   for (int level = 1; level <= kWorldOneLevels; ++level) {
     for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({level, cell});
   }
+  for (const GridRun& r : runs) ASSERT_TRUE(prepareGridRunStore(r, dir));
   std::atomic<size_t> next{0};
   const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::vector<std::thread> workers;

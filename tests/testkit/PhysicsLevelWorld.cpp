@@ -99,7 +99,11 @@ void buildLevelWorld(Engine& engine, const LevelWorldShape& shape) {
       hinge->setAnchor({0, piece.kind == Piece::Link ? piece.size.y * 0.5f : piece.size.x});
       if (piece.connectTo >= 0) hinge->setConnectedBody(made[static_cast<size_t>(piece.connectTo)]->getComponent<Rigidbody2D>());
     }
-    if (piece.kind != Piece::StaticBox) o->addComponent<ContactCounter>();
+    if (piece.kind == Piece::TriggerBox || (piece.kind != Piece::StaticBox && shape.everyoneCountsStays)) {
+      o->addComponent<ContactCounter>();
+    } else if (piece.kind != Piece::StaticBox) {
+      o->addComponent<EnterExitCounter>();
+    }
     engine.activateHierarchy(*o, engine.scenes().activeScene());
     made.push_back(o);
   }

@@ -17,6 +17,9 @@ struct LevelWorldShape {
   int triggers = 20;
   int chains = 2;
   int linksPerChain = 8;
+  // Off: only the trigger areas count stays (as the game's stations do);
+  // everything else counts enters and exits alone, as most contact code.
+  bool everyoneCountsStays = true;
 };
 
 // Counts the callbacks its object receives (the level's game code stands in).
@@ -28,6 +31,16 @@ class ContactCounter : public Component {
   void onCollisionExit2D(const Collision2D&) override { ++exits; }
   void onTriggerEnter2D(Collider2D&) override { ++enters; }
   void onTriggerStay2D(Collider2D&) override { ++stays; }
+  void onTriggerExit2D(Collider2D&) override { ++exits; }
+};
+
+// Contact code that wants enter and exit only.
+class EnterExitCounter : public Component {
+ public:
+  int enters = 0, exits = 0;
+  void onCollisionEnter2D(const Collision2D&) override { ++enters; }
+  void onCollisionExit2D(const Collision2D&) override { ++exits; }
+  void onTriggerEnter2D(Collider2D&) override { ++enters; }
   void onTriggerExit2D(Collider2D&) override { ++exits; }
 };
 

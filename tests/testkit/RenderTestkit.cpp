@@ -26,10 +26,10 @@ std::vector<const Component*> drawOrder(Engine& engine) {
   return out;
 }
 
-std::unique_ptr<Engine> makeOffscreenEngine(std::uint64_t seed) {
+std::unique_ptr<Engine> makeOffscreenEngine(std::uint64_t seed, const std::string& spriteCacheFolder) {
   EngineConfig config;
   config.seed = seed;
-  config.renderer = makeSdlRenderer(false, config.logicalWidth, config.logicalHeight);
+  config.renderer = makeSdlRenderer(false, config.logicalWidth, config.logicalHeight, spriteCacheFolder);
   if (!config.renderer) return nullptr;
   return std::make_unique<Engine>(std::move(config));
 }

@@ -22,8 +22,9 @@ DrawList buildFrame(Engine& engine, float rasterScale = 1.0f);
 std::vector<const Component*> drawOrder(Engine& engine);
 
 // An engine whose renderer is SDL's offscreen driver; null (logged) if SDL
-// cannot start.
-std::unique_ptr<Engine> makeOffscreenEngine(std::uint64_t seed = 1);
+// cannot start. SVG rasters are kept in spriteCacheFolder between engines
+// (empty: nowhere, so tests leave the user's cache alone).
+std::unique_ptr<Engine> makeOffscreenEngine(std::uint64_t seed = 1, const std::string& spriteCacheFolder = {});
 
 // A camera object tagged MainCamera at `centre`.
 GameObject* addCamera(Engine& engine, Vec2 centre = {0, 0}, float orthographicSize = 5);

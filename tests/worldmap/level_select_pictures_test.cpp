@@ -54,6 +54,7 @@ const WindowCase kWindows[] = {
      }},
     {"no-hearts", "NoHearts/Panel", 0, [](LevelSelectUI& s) { s.openLevelDetails(6, "Level 6", 0); }},
     {"shop", "ShopWindow/Panel", 3, [](LevelSelectUI& s) { s.openShopDetails(); }},
+    {"settings", "SettingsWindow/Panel", 3, [](LevelSelectUI& s) { s.showSettings(); }},
     {"debug", "DebugOptions/Panel", 3, [](LevelSelectUI& s) {
        for (int press = 0; press < 10; ++press) s.showDebug();
      }},
@@ -107,7 +108,7 @@ TEST_P(LevelSelectPicture, TheWindowIsWholeAndClearOfTheTopBar) {
       EXPECT_TRUE(besideIt || bar->bottom <= box.top) << part << " of the top bar covers " << what;
     }
   }
-  const int x = static_cast<int>(panel->left + 20), y = static_cast<int>((panel->top + panel->bottom) / 2);
+  const int x = static_cast<int>(panel->left + 20), y = static_cast<int>(panel->top + 40);
   EXPECT_EQ(testkit::pixelMisses(picture, {{"panel", x, y, testkit::hex("#FFF4DC"), 0.08f}}), "");
 }
 

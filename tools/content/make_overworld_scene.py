@@ -238,8 +238,13 @@ calendar = placeholder_page("CalendarWindow", "Daily Rewards", "The daily reward
                             [act("LevelSelectUI.closeDetails")])
 travel = placeholder_page("TravelWindow", "Travel", "Travel between worlds is on its way.",
                           [act("LevelSelectUI.closeTravelWindow")])
-settings = placeholder_page("SettingsWindow", "Settings", "The settings are on their way.",
-                            [act("LevelSelectUI.closeSettings")])
+# The settings page is the shared template, lowered here so it stays below the top bar on a phone;
+# its way back sits inside the panel, clear of the top bar, and also gives the map its taps again.
+settings = {"name": "SettingsWindow", "template": "ui/SettingsPage", "childOverrides": {
+    "Panel": {"position": [0, -42]},
+    "Panel/Close": {"position": [-12, -12], "components": [
+        {"type": "RectTransform", "pivot": [1, 1], "sizeDelta": [68, 68]},
+        {"type": "Button", "onClick": [act("LevelSelectUI.closeSettings")]}]}}}
 
 # --------------------------------------------------------------------------
 # The bottom bar: window icons on the left, world icons and settings on the right.

@@ -48,7 +48,12 @@ ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
   // Room for a busy level, so steps do not grow the lists as contacts pile up.
   pairs_.reserve(1024);
   merged_.reserve(1024);
+  keys_.reserve(1024);
   fresh_.reserve(128);
+  reported_.reserve(1024);
+  stayEvents_.reserve(1024);
+  enterEvents_.reserve(128);
+  exitEvents_.reserve(128);
 }
 
 std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
@@ -57,8 +62,8 @@ std::uint64_t ContactTracker::keyOf(const Collider2D& a, const Collider2D& b) {
 }
 
 ContactTracker::Pair* ContactTracker::locate(std::uint64_t key) {
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
-  if (it != pairs_.end() && it->key == key) return &*it;
+  auto it = std::lower_bound(keys_.begin(), keys_.end(), key);
+  if (it != keys_.end() && *it == key) return &pairs_[static_cast<std::size_t>(it - keys_.begin())];
   for (Pair& p : fresh_) {
     if (p.key == key) return &p;
   }
@@ -91,6 +96,11 @@ ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y,
   return fresh_.back();
 }
 
+void ContactTracker::refreshKeys() {
+  keys_.resize(pairs_.size());
+  for (std::size_t i = 0; i < pairs_.size(); ++i) keys_[i] = pairs_[i].key;
+}
+
 void ContactTracker::mergeFresh() {
   if (fresh_.empty()) return;
   auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
@@ -99,6 +109,7 @@ void ContactTracker::mergeFresh() {
   std::merge(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(merged_), byKey);
   pairs_.swap(merged_);
   fresh_.clear();
+  refreshKeys();
 }
 
 // ------------------------------------------------------------ from Box2D
@@ -109,22 +120,28 @@ void ContactTracker::contactBegan(b2Contact& contact) {
   if (!x || !y || x == y) return;
   bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
   Pair& p = findOrInsert(*x, *y, trigger);
+  const std::uint64_t key = p.key;
   if (p.touching == 0 && !p.scanned && !p.delivered) p.enterVelocity = velocityOf(*p.b) - velocityOf(*p.a);
   ++p.touching;
   p.touchedInStep = true;
+  reported_.push_back(key);
 }
 
 void ContactTracker::contactEnded(b2Contact& contact) {
   Collider2D* x = colliderOf(contact.GetFixtureA());
   Collider2D* y = colliderOf(contact.GetFixtureB());
   if (!x || !y || x == y) return;
-  if (Pair* p = find(keyOf(*x, *y)); p && p->touching > 0) --p->touching;
+  if (Pair* p = find(keyOf(*x, *y)); p && p->touching > 0) {
+    --p->touching;
+    reported_.push_back(p->key);
+  }
 }
 
 // ------------------------------------------------------------ after a step
 
-void ContactTracker::scanNonDynamicTriggers() {
+bool ContactTracker::scanNonDynamicTriggers() {
   scanHits_.clear();
+  if (world_.kinematicBodies_ == 0 && !hadScanned_) return false;
   for (Rigidbody2D* rb : world_.bodies_) {
     b2Body* body = rb->body_;
     if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
@@ -141,7 +158,7 @@ void ContactTracker::scanNonDynamicTriggers() {
   }
   bool hadScanned = hadScanned_;
   hadScanned_ = !scanHits_.empty();
-  if (!hadScanned && scanHits_.empty()) return;
+  if (!hadScanned && scanHits_.empty()) return false;
   std::sort(scanHits_.begin(), scanHits_.end(), [](const ScanHit& l, const ScanHit& r) { return l.key < r.key; });
   scanHits_.erase(std::unique(scanHits_.begin(), scanHits_.end(), [](const ScanHit& l, const ScanHit& r) { return l.key == r.key; }),
                   scanHits_.end());
@@ -159,52 +176,138 @@ void ContactTracker::scanNonDynamicTriggers() {
   for (Pair& p : pairs_) {
     if (p.scanned && !p.seen) p.scanned = false;
   }
+  return true;
+}
+
+void ContactTracker::classify(std::size_t index, bool awakeMarked) {
+  Pair& p = pairs_[index];
+  if (p.dropped) return;
+  bool now = p.touching > 0 || p.scanned;
+  if (now && !p.delivered) {
+    p.pending = Event::Enter;
+  } else if (!now && p.delivered) {
+    p.pending = Event::Exit;
+  } else if (!now) {
+    // Began and ended within the step (a fast pass), or a leftover of a rebuild.
+    p.pending = p.touchedInStep ? Event::EnterExit : Event::None;
+    if (!p.touchedInStep) {
+      p.dropped = true;
+      needsCompact_ = true;
+    }
+  } else {
+    // Marked: by the ids in the key, without looking at the colliders.
+    const bool awakeNow = awakeMarked ? world_.colliderAwake(static_cast<std::uint32_t>(p.key >> 32)) ||
+                                            world_.colliderAwake(static_cast<std::uint32_t>(p.key & 0xffffffffu))
+                                      : awake(p.a->body_) || awake(p.b->body_);
+    p.pending = awakeNow ? Event::Stay : Event::None;
+  }
+  p.touchedInStep = false;
+  if (p.pending == Event::Exit) exitEvents_.push_back(index);
+  else if (p.pending == Event::Enter || p.pending == Event::EnterExit) enterEvents_.push_back(index);
+  else if (p.pending == Event::Stay) stayEvents_.push_back(index);
 }
 
 void ContactTracker::afterStep() {
-  scanNonDynamicTriggers();
+  bool scanned = scanNonDynamicTriggers();
   mergeFresh();
-  for (Pair& p : pairs_) {
-    if (p.dropped) continue;
-    bool now = p.touching > 0 || p.scanned;
-    if (now) p.awake = awake(p.a->body_) || awake(p.b->body_);
-    if (now && !p.delivered) {
-      p.pending = Event::Enter;
-    } else if (!now && p.delivered) {
-      p.pending = Event::Exit;
-    } else if (!now) {
-      // Began and ended within the step (a fast pass), or a leftover of a rebuild.
-      p.pending = p.touchedInStep ? Event::EnterExit : Event::None;
-      if (!p.touchedInStep) {
-        p.dropped = true;
-        needsCompact_ = true;
-      }
-    } else {
-      p.pending = p.awake ? Event::Stay : Event::None;
-    }
-    p.touchedInStep = false;
+  exitEvents_.clear();
+  enterEvents_.clear();
+  stayEvents_.clear();
+  // A pair has an event only if Box2D reported on it during the step or one
+  // of its bodies is awake. With few bodies awake, only those pairs are
+  // looked at (found from the awake bodies' contacts); otherwise all are.
+  const std::vector<b2Body*>& awakeBodies = world_.awakeBodies_;
+  if (fullPass_ || scanned || awakeBodies.size() * 4 >= pairs_.size()) {
+    world_.markAwakeColliders();
+    for (std::size_t i = 0; i < pairs_.size(); ++i) classify(i, true);
+    reported_.clear();
+    return;
   }
+  for (b2Body* body : awakeBodies) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+      if (!e->contact->IsTouching()) continue;
+      Collider2D* x = colliderOf(e->contact->GetFixtureA());
+      Collider2D* y = colliderOf(e->contact->GetFixtureB());
+      if (x && y && x != y) reported_.push_back(keyOf(*x, *y));
+    }
+  }
+  std::sort(reported_.begin(), reported_.end());
+  reported_.erase(std::unique(reported_.begin(), reported_.end()), reported_.end());
+  // Both lists are in key order, so the events come out in pair order.
+  auto it = keys_.begin();
+  for (std::uint64_t key : reported_) {
+    it = std::lower_bound(it, keys_.end(), key);
+    if (it == keys_.end()) break;
+    if (*it == key) classify(static_cast<std::size_t>(it - keys_.begin()), false);
+  }
+  reported_.clear();
 }
 
 // --------------------------------------------------------------- dispatch
 
 void ContactTracker::dispatch() {
+  // Pairs keep their places while dispatching (new ones wait in fresh_,
+  // ended ones are only marked), so the indices stay valid.
   dispatching_ = true;
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    if (!pairs_[i].dropped && pairs_[i].pending == Event::Exit) deliverExit(i);
+  forgetStayHandlers();
+  if (stayMemo_.size() < static_cast<std::size_t>(world_.nextColliderId_) * 2) stayMemo_.resize(static_cast<std::size_t>(world_.nextColliderId_) * 2 + 64, 0u);
+  for (std::size_t i : exitEvents_) {
+    if (!pairs_[i].dropped) deliverExit(i);
   }
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    Event e = pairs_[i].pending;
-    if (pairs_[i].dropped || (e != Event::Enter && e != Event::EnterExit)) continue;
+  for (std::size_t i : enterEvents_) {
+    if (pairs_[i].dropped) continue;
     deliverEnterOrStay(i, true);
-    if (e == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
+    if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    if (!pairs_[i].dropped && pairs_[i].pending == Event::Stay) deliverEnterOrStay(i, false);
+  for (std::size_t i : stayEvents_) {
+    if (!pairs_[i].dropped && !knownWithoutStayHandlers(pairs_[i])) deliverEnterOrStay(i, false);
   }
-  for (Pair& p : pairs_) p.pending = Event::None;
+  for (const auto* list : {&exitEvents_, &enterEvents_, &stayEvents_}) {
+    for (std::size_t i : *list) pairs_[i].pending = Event::None;
+  }
+  exitEvents_.clear();
+  enterEvents_.clear();
+  stayEvents_.clear();
   dispatching_ = false;
   compact();
+}
+
+namespace {
+
+bool handlesStay(const GameObject& o, bool trigger) {
+  if (o.isDestroyed() || !o.activeInHierarchy()) return false;
+  for (const auto& comp : o.components()) {
+    if (!comp->isDestroyed() && (trigger ? comp->handlesTriggerStay() : comp->handlesCollisionStay())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) {
+  // The answer holds until a callback runs (it may add or remove components).
+  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
+  if (slot < stayMemo_.size() && (stayMemo_[slot] >> 1) == stayStamp_) return (stayMemo_[slot] & 1) != 0;
+  bool handles = handlesStay(c.gameObject(), trigger);
+  const Rigidbody2D* rb = c.rigidbody_;
+  handles = handles || (rb && &rb->gameObject() != &c.gameObject() && handlesStay(rb->gameObject(), trigger));
+  if (slot < stayMemo_.size()) stayMemo_[slot] = (stayStamp_ << 1) | (handles ? 1u : 0u);
+  return handles;
+}
+
+bool ContactTracker::knownWithoutStayHandlers(const Pair& p) const {
+  // From the memo alone, with the collider ids taken from the key.
+  auto none = [&](std::uint32_t id) {
+    const std::size_t slot = static_cast<std::size_t>(id) * 2 + (p.trigger ? 1 : 0);
+    return slot < stayMemo_.size() && stayMemo_[slot] == (stayStamp_ << 1);
+  };
+  return none(static_cast<std::uint32_t>(p.key >> 32)) && none(static_cast<std::uint32_t>(p.key & 0xffffffffu));
+}
+
+void ContactTracker::forgetStayHandlers() {
+  if (++stayStamp_ < (1u << 30)) return;
+  std::fill(stayMemo_.begin(), stayMemo_.end(), 0u);
+  stayStamp_ = 1;
 }
 
 void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
@@ -212,6 +315,8 @@ void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
   Collider2D* a = pairs_[index].a;
   Collider2D* b = pairs_[index].b;
   bool trigger = pairs_[index].trigger;
+  // Nobody on either side handles stays: nothing to send, nothing to work out.
+  if (!enter && !anyStayHandler(*a, trigger) && !anyStayHandler(*b, trigger)) return;
   Vec2 relative = enter ? pairs_[index].enterVelocity : velocityOf(*b) - velocityOf(*a);
   if (enter) {
     pairs_[index].delivered = true;
@@ -277,9 +382,11 @@ void ContactTracker::flushExits() {
 
 void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relative) {
   if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+  if (e == Event::Stay && !handlesStay(receiver, trigger)) return;
   ++sending_;
   sendToComponents(receiver, own, other, trigger, e, relative);
   --sending_;
+  forgetStayHandlers();
   flushExits();
 }
 
@@ -312,6 +419,7 @@ void ContactTracker::compact() {
   if (!needsCompact_ || dispatching_) return;
   std::erase_if(pairs_, [](const Pair& p) { return p.dropped; });
   needsCompact_ = false;
+  refreshKeys();
 }
 
 // ----------------------------------------------------------------- reading

@@ -12,6 +12,10 @@
 // sends neither exit nor enter. A pair ended on purpose (collider disabled,
 // object deactivated or destroyed, body type or trigger flag changed) sends
 // its exit at once, to each side that had its enter, and is forgotten.
+//
+// Only pairs with an event are visited when dispatching, and a stay is sent
+// only to objects with a component that handles stays: most contact code
+// wants enter and exit alone, and a resting pile costs nothing to dispatch.
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +55,9 @@ class ContactTracker {
   int gatherContacts(const Collider2D& own, const Collider2D& other, ContactPoint2D* out, int capacity) const;
   // Forgets pairs that have ended (cheap when there is nothing to forget).
   void compact();
+  // Classify every pair each step, not only those Box2D reported on or with
+  // an awake body (the events are the same; tests compare the two).
+  void setFullPass(bool on) { fullPass_ = on; }
 
  private:
   enum class Event : std::uint8_t { None, Enter, Stay, Exit, EnterExit };
@@ -67,7 +74,6 @@ class ContactTracker {
     bool touchedInStep = false;
     bool enteredA = false, enteredB = false;
     bool dropped = false;
-    bool awake = false;
     Event pending = Event::None;
   };
   struct QueuedExit {
@@ -85,8 +91,13 @@ class ContactTracker {
   const Pair* find(std::uint64_t key) const;
   Pair& findOrInsert(Collider2D& x, Collider2D& y, bool trigger);
   void mergeFresh();
-  void scanNonDynamicTriggers();
+  void refreshKeys();
+  bool scanNonDynamicTriggers();  // false when it found and changed nothing
+  void classify(std::size_t index, bool awakeMarked);
   void deliverEnterOrStay(std::size_t index, bool enter);
+  bool anyStayHandler(const Collider2D& c, bool trigger);
+  void forgetStayHandlers();
+  bool knownWithoutStayHandlers(const Pair& p) const;
   void deliverExit(std::size_t index);
   void queueExit(Collider2D& own, Collider2D& other, bool trigger);
   void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
@@ -94,8 +105,16 @@ class ContactTracker {
 
   PhysicsWorld& world_;
   std::vector<Pair> pairs_;  // sorted by key
+  std::vector<std::uint64_t> keys_;  // pairs_[i].key, packed for the searches
   std::vector<Pair> fresh_;  // begun during this step, not yet merged in
   std::vector<Pair> merged_;
+  std::vector<std::uint64_t> reported_;  // keys of pairs Box2D reported on since the last classification
+  // Indices of the pairs with an event this step, by kind, in key order.
+  std::vector<std::size_t> exitEvents_, enterEvents_, stayEvents_;
+  // Per collider id and pair kind: (stamp << 1) | whether its side handles
+  // stays; an entry holds while no callback has run since it was made.
+  std::vector<std::uint32_t> stayMemo_;
+  std::uint32_t stayStamp_ = 1;
   std::vector<QueuedExit> exits_;
   std::size_t exitsHead_ = 0;
   std::vector<Collider2D*> scanFound_;
@@ -108,6 +127,7 @@ class ContactTracker {
   bool needsCompact_ = false;
   bool hadScanned_ = false;
   bool dispatching_ = false;
+  bool fullPass_ = false;
   int sending_ = 0;  // callbacks in progress
 };
 

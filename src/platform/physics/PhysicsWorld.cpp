@@ -151,6 +151,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   world_->SetDestructionListener(listener_.get());
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
+  awakeBodies_.reserve(256);
+  awakeColliderIds_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -168,20 +170,20 @@ void PhysicsWorld::setGravity(Vec2 g) {
 
 int PhysicsWorld::contactPairCount() const { return contacts_->pairCount(); }
 
+void PhysicsWorld::setFullContactPass(bool on) { contacts_->setFullPass(on); }
+
 bool PhysicsWorld::exitsSuppressed() const { return engine_.tearingDown(); }
 
 // ------------------------------------------------------------------- step
 
 void PhysicsWorld::step(float dt) {
   contacts_->compact();
-  syncTransformsToBodies();
+  // Nothing moved in code since the last sync: every body already sits where
+  // its transform is, and there is nothing to clear.
+  if (syncAll_ || Transform::changeCount() != syncedChanges_) syncTransformsToBodies();
   makePendingJoints();
-  for (Rigidbody2D* rb : bodies_) {
-    const b2Vec2& p = rb->body_->GetPosition();
-    rb->stepStartX_ = p.x;
-    rb->stepStartY_ = p.y;
-    rb->stepStartAngle_ = rb->body_->GetAngle();
-  }
+  // Each body's pose at the start of the step is kept from the end of the
+  // last one (or its last teleport), so a resting world is not walked twice.
   for (Rigidbody2D* rb : constrained_) {
     b2Vec2 v = rb->body_->GetLinearVelocity();
     if (rb->constraints_.freezePositionX) v.x = 0;
@@ -195,6 +197,19 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::dispatchEvents() { contacts_->dispatch(); }
+
+void PhysicsWorld::markAwakeColliders() {
+  for (std::uint32_t id : awakeColliderIds_) awakeColliders_[id] = 0;
+  awakeColliderIds_.clear();
+  if (awakeColliders_.size() < nextColliderId_) awakeColliders_.resize(nextColliderId_ + 64, 0);
+  for (b2Body* b : awakeBodies_) {
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+    for (const Collider2D* c : rb->colliders_) {
+      awakeColliders_[c->id_] = 1;
+      awakeColliderIds_.push_back(c->id_);
+    }
+  }
+}
 
 void PhysicsWorld::syncTransformsToBodies() {
   // Bodies first: child colliders are placed relative to their body's new pose.
@@ -231,6 +246,8 @@ void PhysicsWorld::syncTransformsToBodies() {
   }
   for (Rigidbody2D* rb : bodies_) rb->transform().hasChanged = false;
   for (Collider2D* c : colliders_) c->transform().hasChanged = false;
+  syncedChanges_ = Transform::changeCount();
+  syncAll_ = false;
 }
 
 void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees, const Component& owner) {
@@ -242,6 +259,11 @@ void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees, const Co
     return;
   }
   body.SetTransform(toB2(position), degrees * kDeg2Rad);
+  if (auto* rb = reinterpret_cast<Rigidbody2D*>(body.GetUserData().pointer)) {
+    rb->stepStartX_ = body.GetPosition().x;
+    rb->stepStartY_ = body.GetPosition().y;
+    rb->stepStartAngle_ = body.GetAngle();
+  }
   if (body.GetType() != b2_staticBody) body.SetAwake(true);
   // Bodies resting on a moved one must notice it.
   for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
@@ -261,11 +283,23 @@ void PhysicsWorld::holdFrozenAxes() {
 
 void PhysicsWorld::writeBodiesToTransforms() {
   moved_.clear();
+  awakeBodies_.clear();
   bool nested = false;
-  for (Rigidbody2D* rb : bodies_) {
-    const b2Body* b = rb->body_;
+  for (BodyPose& slot : poses_) {
+    // Asleep now and at the end of the last step: it has not moved (a
+    // teleport wakes a body and resets its start pose).
+    b2Body* b = slot.body;
+    const bool awake = b->IsAwake();
+    if (!awake && !slot.wasAwake) continue;
+    slot.wasAwake = awake;
+    Rigidbody2D* rb = slot.rb;
+    if (awake) awakeBodies_.push_back(b);
     const b2Vec2& p = b->GetPosition();
-    if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && b->GetAngle() == rb->stepStartAngle_) continue;
+    float angle = b->GetAngle();
+    if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;
+    rb->stepStartX_ = p.x;
+    rb->stepStartY_ = p.y;
+    rb->stepStartAngle_ = angle;
     int depth = 0;
     for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
     nested = nested || depth > 0;
@@ -277,12 +311,18 @@ void PhysicsWorld::writeBodiesToTransforms() {
       for (size_t j = i; j > 0 && moved_[j - 1].depth > moved_[j].depth; --j) std::swap(moved_[j - 1], moved_[j]);
     }
   }
+  // Writing a body's own transform leaves the bodies in line with their
+  // transforms; moving one with children marks those for the next sync.
+  const bool wasSynced = Transform::changeCount() == syncedChanges_;
+  bool markedChildren = false;
   for (const Moved& m : moved_) {
     const b2Body* b = m.rb->body_;
     Transform& t = m.rb->transform();
     t.setPositionAndRotation(fromB2(b->GetPosition()), b->GetAngle() * kRad2Deg);
     t.hasChanged = false;
+    markedChildren = markedChildren || t.childCount() > 0;
   }
+  if (wasSynced && !markedChildren) syncedChanges_ = Transform::changeCount();
 }
 
 // ------------------------------------------------------------------ bodies
@@ -314,10 +354,13 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
     rb.mass_ = 1;
   }
   rb.body_ = world_->CreateBody(&def);
+  if (def.type == b2_kinematicBody) ++kinematicBodies_;
+  syncAll_ = true;
   rb.stepStartX_ = def.position.x;
   rb.stepStartY_ = def.position.y;
   rb.stepStartAngle_ = def.angle;
   bodies_.push_back(&rb);
+  poses_.push_back({rb.body_, &rb, true});
   rb.refreshConstraints();
 
   // Colliders below that belonged to another body (or were static) are ours now.
@@ -343,10 +386,12 @@ void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
   }
   rb.colliders_.clear();
   std::erase(bodies_, &rb);
+  std::erase_if(poses_, [&rb](const BodyPose& p) { return p.rb == &rb; });
   std::erase(constrained_, &rb);
   // Kept so the body resumes its motion if it comes back.
   rb.startVelocity_ = fromB2(rb.body_->GetLinearVelocity());
   rb.startAngularVelocity_ = rb.body_->GetAngularVelocity() * kRad2Deg;
+  if (rb.body_->GetType() == b2_kinematicBody) --kinematicBodies_;
   world_->DestroyBody(rb.body_);  // its joints say goodbye and wait
   rb.body_ = nullptr;
   for (Collider2D* c : attached) {
@@ -358,7 +403,9 @@ void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
 
 void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
   for (Collider2D* c : rb.colliders_) contacts_->endPairsOf(*c);
+  if (rb.body_->GetType() == b2_kinematicBody) --kinematicBodies_;
   rb.body_->SetType(b2conv::toB2(rb.bodyType_));
+  if (rb.body_->GetType() == b2_kinematicBody) ++kinematicBodies_;
   rb.refreshMass();
   if (rb.bodyType_ != RigidbodyType2D::Static) rb.body_->SetAwake(true);
   contacts_->flushExits();
@@ -388,6 +435,7 @@ void PhysicsWorld::colliderEnabled(Collider2D& c) {
   if (c.body_) return;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   c.world_ = this;
+  syncAll_ = true;
   if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
   attach(c);
 }

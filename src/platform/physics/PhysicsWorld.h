@@ -13,7 +13,13 @@
 // least one collider belongs to a Rigidbody2D, whatever the body types
 // (Box2D itself makes no contact between two non-dynamic bodies). Two
 // static colliders never report anything. Stay is sent every step while
-// the pair touches and one of the two bodies is awake.
+// the pair touches and one of the two bodies is awake, to the objects that
+// have a component handling stays (its class overrides a stay hook).
+//
+// A resting world costs little beyond Box2D's own step: the transform sync
+// is skipped while no transform has moved, sleeping bodies are not written
+// back, and with few bodies awake only the pairs Box2D reported on or that
+// touch an awake body are looked at.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,6 +81,10 @@ class PhysicsWorld {
 
   // Contact pairs currently in progress (collisions and trigger overlaps).
   int contactPairCount() const;
+  // Testing aid: look at every contact pair after each step rather than
+  // only those Box2D reported on or near an awake body. The events must not
+  // change.
+  void setFullContactPass(bool on);
   b2World& box2d() { return *world_; }
 
  private:
@@ -129,7 +139,27 @@ class PhysicsWorld {
     int depth;
   };
   std::vector<Moved> moved_;
+  std::vector<b2Body*> awakeBodies_;
+  // By collider id: 1 when the collider's body is awake after the step
+  // (made by markAwakeColliders() when every pair is to be looked at).
+  void markAwakeColliders();
+  std::vector<std::uint8_t> awakeColliders_;
+  std::vector<std::uint32_t> awakeColliderIds_;  // the ones set, to clear them
+  bool colliderAwake(std::uint32_t id) const { return id < awakeColliders_.size() && awakeColliders_[id] != 0; }
+  // The bodies in step order with what the write-back needs first, so a
+  // resting body costs one look at its Box2D flags.
+  struct BodyPose {
+    b2Body* body;
+    Rigidbody2D* rb;
+    bool wasAwake;  // at the end of the last step
+  };
+  std::vector<BodyPose> poses_;  // after the step, found while writing poses back
   std::uint32_t nextColliderId_ = 1;
+  // Transform::changeCount() when every body and collider last matched its
+  // transform; syncAll_ when one has joined since.
+  std::uint64_t syncedChanges_ = 0;
+  bool syncAll_ = true;
+  int kinematicBodies_ = 0;  // the trigger scan looks at these only
   struct PointerState {
     Ref<GameObject> hovered;
     Ref<GameObject> pressed;

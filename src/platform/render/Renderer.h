@@ -2,6 +2,7 @@
 // Draws the engine's scene. The null renderer draws nothing (tests, headless
 // runs); the SDL renderer draws to a window or an offscreen image.
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarvolo {
@@ -22,7 +23,10 @@ class Renderer {
 std::unique_ptr<Renderer> makeNullRenderer();
 // SDL renderer: a resizable window when `window` is set, otherwise SDL's
 // offscreen driver (for screenshots without a display). Null (logged) when
-// SDL cannot start.
-std::unique_ptr<Renderer> makeSdlRenderer(bool window, int logicalWidth, int logicalHeight);
+// SDL cannot start. SVG sprites rasterised once are kept in
+// `spriteCacheFolder` for the next run (nullopt: the user's cache folder,
+// SpriteRasterCache::defaultFolder(); empty: nowhere).
+std::unique_ptr<Renderer> makeSdlRenderer(bool window, int logicalWidth, int logicalHeight,
+                                          const std::optional<std::string>& spriteCacheFolder = std::nullopt);
 
 }  // namespace tarvolo

@@ -16,13 +16,14 @@ SDL_BlendMode sdlBlend(BlendMode b) { return b == BlendMode::Additive ? SDL_BLEN
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeSdlRenderer(bool window, int logicalWidth, int logicalHeight) {
+std::unique_ptr<Renderer> makeSdlRenderer(bool window, int logicalWidth, int logicalHeight,
+                                          const std::optional<std::string>& spriteCacheFolder) {
   auto r = std::make_unique<SdlRenderer>();
-  if (!r->start(window, logicalWidth, logicalHeight)) return nullptr;
+  if (!r->start(window, logicalWidth, logicalHeight, spriteCacheFolder.value_or(SpriteRasterCache::defaultFolder()))) return nullptr;
   return r;
 }
 
-bool SdlRenderer::start(bool window, int logicalW, int logicalH) {
+bool SdlRenderer::start(bool window, int logicalW, int logicalH, const std::string& spriteCacheFolder) {
   windowed_ = window;
   mapping_.logicalW = logicalW;
   mapping_.logicalH = logicalH;
@@ -59,7 +60,7 @@ bool SdlRenderer::start(bool window, int logicalW, int logicalH) {
   SDL_GetRendererInfo(renderer_, &info);
   softwareRaster_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   log::info("Renderer: {} ({}x{} logical, {})", info.name ? info.name : "?", logicalW, logicalH, window ? "window" : "offscreen");
-  textures_ = std::make_unique<SdlTextures>(renderer_);
+  textures_ = std::make_unique<SdlTextures>(renderer_, spriteCacheFolder);
   updateMapping();
   return true;
 }

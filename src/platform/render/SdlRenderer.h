@@ -24,7 +24,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer() = default;
   ~SdlRenderer() override;
   // False (logged) when SDL, the window or the renderer cannot start.
-  bool start(bool window, int logicalW, int logicalH);
+  // SVG rasters are kept in spriteCacheFolder between runs (empty: nowhere).
+  bool start(bool window, int logicalW, int logicalH, const std::string& spriteCacheFolder = {});
 
   void render(Engine& engine) override;
   bool saveScreenshot(const std::string& path) override;

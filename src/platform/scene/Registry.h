@@ -533,7 +533,11 @@ class ComponentRegistry {
     auto type = std::make_unique<ComponentType>();
     type->name = name;
     type->typeId = typeid(T);
-    type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    type->create = [] {
+      auto c = std::make_unique<T>();
+      noteStayHandlers<T>(*c);
+      return std::unique_ptr<Component>(std::move(c));
+    };
     ComponentType* raw = type.get();
     r.add(std::move(type), [raw] {
       TypeBuilder<T> builder(*raw);

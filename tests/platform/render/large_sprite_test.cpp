@@ -74,7 +74,7 @@ TEST_P(LargeSpriteCases, EveryPartOfTheQuadShowsItsOwnTexels) {
   ASSERT_TRUE(writeCoordinateTexture(dir.file("coords.png"))) << IMG_GetError();
   EngineConfig config;
   config.assetRoot = dir.path();
-  config.renderer = makeSdlRenderer(false, config.logicalWidth, config.logicalHeight);
+  config.renderer = makeSdlRenderer(false, config.logicalWidth, config.logicalHeight, std::string());
   ASSERT_TRUE(config.renderer) << "SDL offscreen renderer did not start";
   Engine engine(std::move(config));
   testkit::addCamera(engine);

@@ -1,0 +1,82 @@
+// The title, its terms window and the settings page (switches on and off)
+// in every language of the translation tables: every label stays inside its
+// box, laid out with the game's fonts as the renderer draws it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frontend/SettingsPage.h"
+#include "frontend/TitleScreen.h"
+#include "platform/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
+#include "platform/text/Text.h"
+#include "platform/text/TtfFonts.h"
+#include "progress/SaveKeys.h"
+#include "testkit/RenderTestkit.h"
+#include "testkit/Testkit.h"
+
+namespace tarvolo {
+namespace {
+
+struct TitleView {
+  const char* name;
+  int switches;  // stored under the three switch keys: 0 on, 1 off
+  void (*open)(TitleScreen&);
+};
+
+const TitleView kViews[] = {
+    {"title", 0, [](TitleScreen&) {}},
+    {"terms", 0, [](TitleScreen& t) { t.tapAnywherePress(); }},
+    {"settings-on", 0, [](TitleScreen& t) { t.openSettings(); }},
+    {"settings-off", 1, [](TitleScreen& t) { t.openSettings(); }},
+};
+
+class TitleLabelsFit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitleLabelsFit, EveryLabelStaysInsideItsBox) {
+  for (const TitleView& view : kViews) {
+    SCOPED_TRACE(view.name);
+    auto engine = testkit::makeHeadlessEngineIn(GetParam());
+    for (const char* key : {keys::SoundOnOff, keys::MusicOnOff, keys::Notifications}) engine->prefs().setInt(key, view.switches);
+    ASSERT_TRUE(engine->scenes().loadSceneNow("Title"));
+    engine->runFrames(2);
+    TitleScreen* title = engine->find("UI")->getComponent<TitleScreen>();
+    ASSERT_NE(title, nullptr);
+    view.open(*title);
+    engine->runFrames(60);
+
+    TtfFonts fonts(engine->assets());
+    ASSERT_TRUE(fonts.ready());
+    const DrawList frame = testkit::buildFrame(*engine);
+    int checked = 0;
+    for (const DrawItem& item : frame.items) {
+      if (item.kind != DrawItem::Kind::Text || !item.source) continue;
+      const TextDraw& draw = frame.texts[static_cast<size_t>(item.text)];
+      const LaidOutText laid = fonts.layout(draw, 1.0f);
+      const TextBlock& block = laid.fitted.block;
+      if (block.runs.empty()) continue;
+      float left = block.runs[0].x, right = left, top = block.runs[0].y;
+      for (const PlacedRun& r : block.runs) {
+        left = std::min(left, r.x);
+        right = std::max(right, r.x + r.width);
+        top = std::min(top, r.y);
+      }
+      const float k = laid.toLogical, slack = 1.0f;
+      const std::string what =
+          item.source->gameObject().name() + " '" + static_cast<const Text*>(item.source)->getText() + "'";
+      EXPECT_GE(left * k, draw.x - slack) << what;
+      EXPECT_LE(right * k, draw.x + draw.width + slack) << what;
+      EXPECT_GE(top * k, draw.y - slack) << what;
+      EXPECT_LE((top + block.height) * k, draw.y + draw.height + slack) << what;
+      ++checked;
+    }
+    EXPECT_GE(checked, 3) << "the view's labels were measured";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TitleLabelsFit, ::testing::Values("en", "fr", "de", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace tarvolo
