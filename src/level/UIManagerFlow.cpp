@@ -5,7 +5,6 @@
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "level/starFxController.h"
-#include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -236,13 +235,6 @@ void UIManager::checkRateGame() {
 
 void UIManager::checkAdsWatched_LoadLvSel() {
   resumeTime();
-  if (!engine().assets().exists(SceneLoader::scenePath(kLevelSelectScene))) {
-    // Without the level select the player stays in play: the level starts over.
-    log::warn("UIManager: the level select scene '{}' is not in this build; reloading '{}' instead", kLevelSelectScene,
-              kLevelPlayScene);
-    loadScene(kLevelPlayScene);
-    return;
-  }
   loadScene(kLevelSelectScene);
 }
 

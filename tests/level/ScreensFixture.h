@@ -57,6 +57,11 @@ struct ScreensFixture : ::testing::Test {
     ScreenPointer(*engine).tap(*at);
     ASSERT_EQ(button->clickCount(), before + 1) << buttonObject.name() << " did not take the press";
   }
+  // The level play scene was replaced by the level select "OverWorldUI".
+  void expectOnTheLevelSelect() {
+    EXPECT_NE(engine->find("LevelInfoCanvas"), nullptr) << "the level select is open";
+    EXPECT_EQ(UIManager::Instance(*engine), nullptr) << "the level play scene is gone";
+  }
   // A part of a page by its path below the page ("Buttons/Next").
   GameObject& child(const Ref<GameObject>& page, const std::string& path) {
     Transform* t = page ? page->transform().find(path) : nullptr;

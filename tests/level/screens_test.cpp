@@ -46,17 +46,13 @@ TEST_F(ScreensFixture, PauseHoldsTimeUntilContinueAndIsRefusedOnceTheLevelIsDeci
 
 TEST_F(ScreensFixture, BackToTheMapIsFreeBeforeTheFirstNinjaIsSpent) {
   open(4, 3);
-  log::LogCapture logs;
   tap(ui->pauseBtn);
   tap(child(ui->pauseMenu, "Map"));
   EXPECT_FALSE(ui->returnToMapWarning->activeSelf());
   EXPECT_EQ(engine->time().timeScale(), 1) << "leaving a paused game lets time run first";
   seconds(2);  // the curtain closes, then the scene changes
   EXPECT_EQ(hearts(), 3);
-  // The level select is not part of this build yet: the level starts over.
-  EXPECT_TRUE(logs.contains("the level select scene 'OverWorldUI' is not in this build"));
-  ASSERT_NE(UIManager::Instance(*engine), nullptr);
-  EXPECT_NE(UIManager::Instance(*engine), ui) << "\"Main\" was opened again";
+  expectOnTheLevelSelect();
 }
 
 TEST_F(ScreensFixture, BackToTheMapAfterANinjaAsksFirstThenCostsAHeart) {
@@ -78,6 +74,47 @@ TEST_F(ScreensFixture, BackToTheMapAfterANinjaAsksFirstThenCostsAHeart) {
   tap(child(ui->returnToMapWarning, "Buttons/Leave"));
   EXPECT_EQ(hearts(), 2);
   EXPECT_EQ(engine->time().timeScale(), 1);
+}
+
+// Every way out of a level to the map opens the level select.
+TEST_F(ScreensFixture, EveryWayToTheMapOpensTheLevelSelect) {
+  struct Case {
+    const char* what;
+    void (*leave)(ScreensFixture&);
+    int heartsAfter;
+  };
+  const Case cases[] = {
+      {"victory Map", [](ScreensFixture& f) {
+         f.gc->showVictoryMenu();
+         f.seconds(1);
+         f.tap(f.child(f.ui->victoryMenu, "Buttons/Map"));
+       }, 2},
+      {"pause Map before a ninja is spent", [](ScreensFixture& f) {
+         f.tap(f.ui->pauseBtn);
+         f.tap(f.child(f.ui->pauseMenu, "Map"));
+       }, 2},
+      {"pause Leave after a ninja", [](ScreensFixture& f) {
+         f.gc->UpdateLifeTotal();
+         f.tap(f.ui->pauseBtn);
+         f.tap(f.child(f.ui->pauseMenu, "Map"));
+         f.tap(f.child(f.ui->returnToMapWarning, "Buttons/Leave"));
+       }, 1},
+      {"level skip", [](ScreensFixture& f) { f.ui->watchAdForSkipLv(); }, 2},
+      {"no-lives page Map", [](ScreensFixture& f) {
+         f.gc->setGameOver(true);
+         f.ui->blackBkDrop->setActive(true);
+         f.ui->restrictPlay->setActive(true);
+         f.tap(f.child(f.ui->restrictPlay, "Buttons/Map"));
+       }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(5, 2);
+    c.leave(*this);
+    seconds(2);  // the curtain closes, then the scene changes
+    expectOnTheLevelSelect();
+    EXPECT_EQ(hearts(), c.heartsAfter);
+  }
 }
 
 TEST_F(ScreensFixture, GameOverMenuLeavesForFreeEvenAfterNinjasWereSpent) {
@@ -297,11 +334,13 @@ TEST_F(ScreensFixture, ShopAndSkillsPagesOpenAndCloseWithTheStarsBelowThem) {
   EXPECT_EQ(starOrder(), 6);
 }
 
-// Every button of the scene calls an operation that some component of its
-// target answers.
-TEST(MainScene, EveryButtonNamesAnOperationThatExists) {
+// Every button of the level play scene and of the level select calls an
+// operation that some component of its target answers.
+class SceneButtonWiring : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneButtonWiring, EveryButtonNamesAnOperationThatExists) {
   auto engine = testkit::makeHeadlessEngine();
-  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  ASSERT_TRUE(engine->scenes().loadSceneNow(GetParam()));
   engine->runFrames(2);
   int checked = 0;
   for (GameObject* o : engine->allObjects()) {
@@ -329,6 +368,8 @@ TEST(MainScene, EveryButtonNamesAnOperationThatExists) {
   }
   EXPECT_GT(checked, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneButtonWiring, ::testing::Values("Main", "OverWorldUI"));
 
 }  // namespace
 }  // namespace tarvolo

@@ -1,0 +1,203 @@
+#pragma once
+// The level select screen, on the scene object "LevelInfoCanvas" of
+// "OverWorldUI": the level window the map opens for a reached marker
+// (mission number, objective, stars, play button), the no-hearts window and
+// its heart purchases, the bottom bar's world icons, the area titles, the
+// openers of the screen's other windows, and a hidden debug panel.
+//
+// While `windowOpen` is set the map under the screen ignores taps and drags;
+// every window sets it and every way back clears it.
+//
+// LevelSelectUI.cpp holds the level window, the start of a level and the
+// hearts; LevelSelectWindows.cpp the other windows, the bottom bar and the
+// debug panel.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "worldmap/CsvTable.h"
+#include "worldmap/LevelSelectScreen.h"
+
+namespace tarvolo {
+
+class Animator;
+class Image;
+class LevelDataCSV;
+class PlayerCoinsCounter;
+class PlayerGemsCounter;
+class PlayerHeartsCounter;
+class SoundManagerLvSelect;
+class Text;
+
+class LevelSelectUI : public Component, public LevelSelectScreen {
+ public:
+  // Level window.
+  Ref<GameObject> UIWindow;
+  Ref<GameObject> levelDisplay;
+  std::vector<Ref<Image>> starsLvDisplayList;
+  std::string grayStar;
+  std::string goldStar;
+  // Other windows.
+  Ref<GameObject> eventDisplay;
+  Ref<GameObject> achievementDisplay;
+  Ref<GameObject> rewardCalendarDisplay;
+  // Bottom-bar world icons.
+  Ref<Image> newGamePlusButton;
+  std::string newGamePlusDeActivated;
+  std::string newGamePlusActivated;
+  Ref<GameObject> newGamePlusFx;
+  Ref<Image> cyberpunkButton;
+  std::string cyberpunkDeActivated;
+  std::string cyberpunkActivated;
+  Ref<GameObject> cyberpunkFx;
+  Ref<Image> alienWorldButton;
+  std::string alienWorldDeActivated;
+  std::string alienWorldActivated;
+  Ref<GameObject> alienWorldFx;
+  std::string goBackSprite;
+  Ref<GameObject> dailyRewardCalendarButton;
+  // Hearts.
+  Ref<GameObject> noLivesRestriction;
+  Ref<GameObject> getThreeLivesButton;
+  Ref<GameObject> debugOptions;
+  Ref<Text> ourCurrentLives;
+  Ref<GameObject> characterAppearPuff;  // template, used by the map
+  Ref<GameObject> playLevelButton;
+  Ref<GameObject> UIShop;
+  Ref<GameObject> visitShopAlert;
+
+  bool windowOpen = false;
+
+  // The level's row of the level table, read by the reader on "CSVReaderTest".
+  CsvRows levelData;
+  Ref<LevelDataCSV> levelDataReader;
+  std::string levType;
+  int levelMod = 0;
+  bool challengeLv = false;
+
+  Ref<GameObject> challengeTextObj;
+  Ref<Text> lvNumText;
+  Ref<GameObject> orbImage;
+  Ref<GameObject> scrollObjectiveText;
+  Ref<GameObject> enemyObjectiveText;
+  Ref<GameObject> distanceObjectiveText;
+  Ref<GameObject> ringsObjectiveText;
+  Ref<GameObject> scoreObjectiveText;
+  Ref<GameObject> ringsImage;
+  Ref<GameObject> distanceImage;
+  Ref<GameObject> enemyImage;
+  Ref<GameObject> scoreImage;
+
+  int levelNumToLoad = 0;
+  std::string sceneName;
+
+  Ref<PlayerHeartsCounter> levelHeartsCounter;
+  Ref<PlayerGemsCounter> levelGemsCounter;
+  Ref<PlayerCoinsCounter> levelCoinsCounter;
+
+  int debugClickCount = 0;
+
+  Ref<Animator> sceneTransition;
+  // Travel window (its contents come with world travel).
+  Ref<Text> travelText;
+  Ref<GameObject> travelWindow;
+  Ref<Text> levelDebugInputField;
+  Ref<GameObject> settingsPage;
+  // Area titles.
+  Ref<GameObject> bambooVilTxt;
+  Ref<GameObject> ninjaVilTxt;
+  Ref<GameObject> sacredMtnTxt;
+  Ref<GameObject> cyberPunkTxt;
+  Ref<GameObject> alienWorldTxt;
+  Ref<GameObject> tutorialFinger;
+  Ref<GameObject> abilitiesPage;
+  Ref<GameObject> settingsButton;
+
+  // The area code that shows the challenge title.
+  static constexpr int kChallengeArea = 1234;
+
+  void start() override;
+
+  // LevelSelectScreen, for the map.
+  bool isWindowOpen() const override { return windowOpen; }
+  void setWindowOpen(bool setting) override { windowOpen = setting; }
+  void loadLevelDetails(int level) override;
+  void openLevelDetails(int levelNum, const std::string& sceneName, int stars) override;
+  void openTravelDetails(int currentWorld, bool travelingUp) override;
+  void playPoofSound() override;
+  GameObject* characterAppearPuffTemplate() const override { return characterAppearPuff.get(); }
+
+  // Level window.
+  void setAreaText(int currentWorld);
+  void setLevelDisplayStars(int stars);
+  void deactivateAllLevelImages();
+  void activateDetailsText(bool isActive);
+  void closeDetails();
+
+  // Starting a level.
+  void loadLevel();
+  void loadLevelDebug();
+
+  // Hearts.
+  void openNoLivesRestriction();
+  void subGemsAndGiveLifeOne();
+  void subGemsAndGiveLifeThree();
+
+  // Other windows.
+  void openShopDetails();
+  void openAbilityPage();
+  void openEventDetails();
+  void openDailyCalendar();
+  void openAchievementDetails();
+  void openSettingsDetails();
+  void showSettings();
+  void closeSettings();
+  void closeTravelWindow();
+  // The bottom bar's world icons open the travel window: the Alien icon as
+  // from world 2 travelling down, the others from the current world.
+  void clickAlienLevelIcon();
+  void openTravelFromBar();
+  // The name of the window that covers the map, or empty.
+  std::string openWindowName() const override;
+
+  // Bottom bar.
+  void checkNGPBought();
+  void activatePremIcons();
+  void setGoBackIcon(int currentWorld);
+  void checkVisitShop();
+
+  // Debug.
+  void showDebug();
+  void hideDebug();
+  void clearAllPrefs();
+  void completeAllLvs();
+  std::string GetLevelKey(int level) const;
+  std::string GetLevelKeyNGP(int level) const;
+  std::string GetLevelKeyCyber(int level) const;
+  std::string GetLevelKeyCYBER_NGP(int level) const;
+  std::string GetLevelKeyAlien(int level) const;
+  std::string GetLevelKeyALIEN_NGP(int level) const;
+
+  // Kept as the screen's operations; they do nothing.
+  void openNewGamePlusWindow() {}
+  void getCyberLevel() {}
+  void checkAndEnableDailyRewardNotificaiton() {}
+
+  bool isLoadingLevel() const { return loadingLevel_; }
+
+  static void reflect(TypeBuilder<LevelSelectUI>& t);
+
+ private:
+  SoundManagerLvSelect* sounds() const;
+  void play(void (SoundManagerLvSelect::*sound)());
+  void openWindow(const Ref<GameObject>& window);
+  // Buys hearts for gems when `allowed`; otherwise the shop opens.
+  void buyHearts(const char* event, int price, int hearts, bool allowed);
+  void startLevel(int level);
+  Routine loadLevelRoutine();
+  int currentWorld() const;
+  std::string translate(const std::string& term) const;
+  bool loadingLevel_ = false;
+};
+
+}  // namespace tarvolo

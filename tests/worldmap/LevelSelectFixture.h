@@ -1,0 +1,78 @@
+#pragma once
+// The level select scene "OverWorldUI" as the game opens it, without a map
+// (the tests call the screen as the map would): hearts and gems in the
+// store, then the scene; taps land on the screen's buttons as a player's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "progress/PlayerHeartsCounter.h"
+#include "progress/SaveKeys.h"
+#include "testkit/RenderTestkit.h"
+#include "testkit/Testkit.h"
+#include "testkit/UiKit.h"
+#include "worldmap/LevelSelectUI.h"
+
+namespace tarvolo::testkit {
+
+struct LevelSelectFixture : ::testing::Test {
+  std::unique_ptr<Engine> engine;
+  LevelSelectUI* screen = nullptr;
+  std::unique_ptr<TempDir> content_;
+
+  void open(int hearts = 3, int gems = 0, bool offscreen = false, HeadlessOptions options = {}) {
+    engine = offscreen ? makeOffscreenEngine() : makeHeadlessEngine(options);
+    ASSERT_NE(engine, nullptr);
+    engine->prefs().setInt(keys::PlayerLives, hearts);
+    engine->prefs().setInt(keys::FirstTimePlay, 1);
+    engine->prefs().setInt(keys::PlayerTotalGems, gems);
+    ASSERT_TRUE(engine->scenes().loadSceneNow("OverWorldUI"));
+    engine->runFrames(4);
+    screen = engine->findObjectOfType<LevelSelectUI>();
+    ASSERT_NE(screen, nullptr);
+    // A refill period starts now, so no heart comes back during a test.
+    if (PlayerHeartsCounter* counter = screen->levelHeartsCounter.get()) counter->setNewSavedTime();
+    engine->prefs().setInt(keys::PlayerLives, hearts);
+    seconds(1.05f);  // the top bar's next check shows the hearts set here
+  }
+
+  // The game's content with this text as the regular worlds' level table.
+  void openWithLevelTable(const std::string& table) {
+    namespace fs = std::filesystem;
+    content_ = std::make_unique<TempDir>();
+    fs::copy(TARVOLO_ASSET_DIR, content_->path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(content_->file("tables/NinjaLevelData.csv"), std::ios::binary) << table;
+    open(3, 0, false, {.assetRoot = content_->path()});
+  }
+
+  int hearts() { return static_cast<int>(engine->prefs().getInt(keys::PlayerLives)); }
+  int gems() { return static_cast<int>(engine->prefs().getInt(keys::PlayerTotalGems)); }
+  void seconds(float s) { engine->runFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  // Presses a button of the screen as a player would.
+  void tap(const Ref<GameObject>& buttonObject) {
+    ASSERT_TRUE(buttonObject) << "no such button";
+    tap(*buttonObject);
+  }
+  void tap(GameObject& buttonObject) {
+    auto at = screenCenterOf(*engine, buttonObject);
+    ASSERT_TRUE(at.has_value()) << buttonObject.name() << " is not on screen";
+    Button* button = buttonObject.getComponent<Button>();
+    ASSERT_NE(button, nullptr) << buttonObject.name() << " is not a button";
+    const int before = button->clickCount();
+    ScreenPointer(*engine).tap(*at);
+    ASSERT_EQ(button->clickCount(), before + 1) << buttonObject.name() << " did not take the press";
+  }
+  // A part of the screen by its path below "LevelInfoCanvas" ("BottomBar/Shop").
+  GameObject& part(const std::string& path) {
+    Transform* t = screen->gameObject().transform().find(path);
+    if (!t) ADD_FAILURE() << "no '" << path << "' on the screen";
+    return t ? t->gameObject() : screen->gameObject();
+  }
+};
+
+}  // namespace tarvolo::testkit

@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/OverWorldUI.json, the level select scene: the screen
+of controls ("LevelInfoCanvas" with LevelSelectUI and the level select's
+sound player) that lies over the map of the current world, the top bar with
+the wallet, the level data reader "CSVReaderTest", the object that adds the
+map scene, and the curtain. Run it after changing the layout; the JSON is
+what ships.
+
+Layout: a 1280x720 landscape canvas that also reads on a 2:1 phone (the
+canvas matches width and height halfway, so a 1170x540 screen is about
+1410x650 canvas units). The top bar holds the top centre; the bottom bar
+carries the window icons on the left and the world icons and settings on
+the right. The level window, the no-hearts window and every other window
+are centred panels over a dimmed backdrop that keeps taps from the map;
+each has a way back. Windows whose contents come later are titled pages
+with one line and a close button."""
+import csv
+import json
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+INK = "#2B2140"
+GOLD = "#FFBB00"
+RED = "#E84A5F"
+BACKDROP = [0.05, 0.03, 0.1, 0.6]
+SCREEN = "LevelInfoCanvas"
+ART = "art/ui/levelselect/"
+TERMS = set()  # every wording shown through the localisation
+
+
+def registered(type_name, *fields):
+    """True when the component type and the named fields are registered in
+    the game's source. Components still being written are left out of the
+    scene (the scene must always load) and come in at the next run."""
+    for path in (ROOT / "src").rglob("*.cpp"):
+        text = path.read_text(errors="replace")
+        if f"TARVOLO_COMPONENT({type_name})" in text:
+            header = path.with_suffix(".h")
+            both = text + (header.read_text(errors="replace") if header.exists() else "")
+            missing = [f for f in fields if f'"{f}"' not in both]
+            if missing:
+                print(f"note: {type_name} does not register {', '.join(missing)} yet; left out")
+                return False
+            return True
+    print(f"note: component {type_name} is not in the source yet; left out")
+    return False
+
+
+def rect(anchor_min, anchor_max, pivot, size):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "sizeDelta": list(size)}
+
+
+CENTER = ((0.5, 0.5), (0.5, 0.5))
+FILL = ((0, 0), (1, 1))
+TOP = ((0, 1), (1, 1))
+
+
+def node(name, pos=(0, 0), size=(0, 0), anchors=CENTER, pivot=(0.5, 0.5), components=(), children=(), active=True):
+    o = {"name": name, "position": list(pos), "components": [rect(anchors[0], anchors[1], pivot, size)] + list(components)}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True}
+    if outline:
+        t.update({"outlineWidth": outline, "outlineColor": INK})
+    t.update(more)
+    return t
+
+
+def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), active=True, term=None,
+          **style):
+    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation."""
+    components = [text(value, size, **style)]
+    if term is None:
+        term = bool(re.search("[A-Za-z]", value))
+    if isinstance(term, str):
+        TERMS.add(term)
+        components.append({"type": "LocalisedLabel", "term": term})
+    elif term:
+        TERMS.add(value)
+        components.append({"type": "LocalisedLabel"})
+    return node(name, pos, rect_size, anchors, pivot, components, active=active)
+
+
+def image(sprite, **more):
+    i = {"type": "Image", "sprite": sprite}
+    i.update(more)
+    return i
+
+
+def picture(name, sprite, pos, size, anchors=CENTER, pivot=(0.5, 0.5), active=True):
+    return node(name, pos, size, anchors, pivot, [image(sprite, preserveAspect=True, raycastTarget=False)],
+                active=active)
+
+
+def act(operation, target=SCREEN):
+    return {"target": target, "operation": operation}
+
+
+def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0.5), red=False, active=True,
+           font=32, children=(), components=(), term=None):
+    sprite = "art/ui/button-red.svg" if red else "art/ui/button.svg"
+    kids = [label("Label", caption, font, pos=(0, 3), term=term)] if caption else []
+    return node(name, pos, size, anchors, pivot, [
+        image(sprite, imageType="Sliced"),
+        {"type": "Button", "pressedSprite": sprite.replace(".svg", "-pressed.svg"), "onClick": list(actions)}]
+        + list(components), children=kids + list(children), active=active)
+
+
+def price_button(name, pos, caption, price, actions, active=True, size=(360, 88)):
+    """A heart offer: what it gives on the left, its gem price on the right."""
+    return button(name, pos, size, actions, active=active, children=[
+        label("Label", caption, 32, pos=(24, 3), anchors=((0, 0), (1, 1)), pivot=(0, 0.5), rect_size=(-136, 0),
+              align="MiddleLeft", wrap=False),
+        node("Price", (-16, 3), (110, 60), ((1, 0.5), (1, 0.5)), (1, 0.5),
+             [image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
+                 node("Gem", (8, 0), (40, 40), ((0, 0.5), (0, 0.5)), (0, 0.5),
+                      [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
+                 label("Amount", str(price), 30, pos=(-12, 0), anchors=((0.5, 0), (1, 1)), pivot=(1, 0.5),
+                       rect_size=(-12, 0), align="MiddleRight", color=INK, outline=0)])])
+
+
+def close_x(actions):
+    """The way back, inside the panel's top right corner (the top bar is drawn above the windows)."""
+    return node("Close", (-12, -12), (68, 68), ((1, 1), (1, 1)), (1, 1), [
+        image("art/ui/close-x.svg", preserveAspect=True),
+        {"type": "Button", "pressedSprite": "art/ui/close-x-pressed.svg", "onClick": list(actions)}])
+
+
+def title(value, y, size=48, color=GOLD, name="Title", active=True):
+    return label(name, value, size, pos=(0, y), rect_size=(-120, 60), anchors=TOP, pivot=(0.5, 1), color=color,
+                 outline=3.5, active=active, wrap=False)
+
+
+def body_text(value, y, size=30, name="Body", height=80):
+    return label(name, value, size, pos=(0, y), rect_size=(-80, height), anchors=TOP, pivot=(0.5, 1), color=INK,
+                 outline=0)
+
+
+def panel(name, size, pos=(0, -20), children=(), active=True):
+    return node(name, pos, size, components=[image("art/ui/panel.svg", imageType="Sliced")], children=children,
+                active=active)
+
+
+def backdrop(name, children, active=False):
+    """A full-screen dim layer that keeps taps from the map, holding a window."""
+    return node(name, anchors=FILL, active=active,
+                components=[{"type": "Image", "color": BACKDROP, "raycastTarget": True}], children=children)
+
+
+def placeholder_page(name, heading, note, close_actions):
+    """A window whose contents are not in this build yet: its title, a line and the way back."""
+    return backdrop(name, [panel("Panel", (680, 360), children=[
+        title(heading, -22), body_text(note, -110, height=90), close_x(close_actions)])])
+
+
+# --------------------------------------------------------------------------
+# The level window
+
+OBJECTIVES = [  # table type, picture, caption field, caption term
+    ("ORB", "orbImage", "objective-scroll.svg", "scrollObjectiveText", "Get The Scroll!"),
+    ("ENEMY", "enemyImage", "objective-enemy.svg", "enemyObjectiveText", "Defeat The Enemies!"),
+    ("DISTANCE", "distanceImage", "objective-distance.svg", "distanceObjectiveText", "Reach The Goal!"),
+    ("RINGS", "ringsImage", "objective-rings.svg", "ringsObjectiveText", "Get The Rings!"),
+    ("SCORE", "scoreImage", "objective-score.svg", "scoreObjectiveText", "Get The Score!"),
+]
+
+AREA_TITLES = [  # field, object, wording, colour
+    ("bambooVilTxt", "BambooVillage", "Bamboo Village", GOLD),
+    ("ninjaVilTxt", "NinjaVillage", "Ninja Village", GOLD),
+    ("sacredMtnTxt", "SacredMountain", "Sacred Mountain", GOLD),
+    ("cyberPunkTxt", "TechCity", "Tech City", "#23C4E8"),
+    ("alienWorldTxt", "AlienWorld", "Alien World", "#9BE35A"),
+    ("challengeTextObj", "Challenge", "Challenge Level!", "#FF7A3D"),
+]
+
+STAR_X = (-100, 0, 100)
+STAR_Y = (0, 12, 0)
+
+level_panel = panel("LevelDisplay", (640, 480), active=False, children=[
+    node("AreaTitles", (0, -18), (-120, 56), TOP, (0.5, 1), children=[
+        label(obj, wording, 40, color=colour, outline=3.5, active=False, wrap=False)
+        for _, obj, wording, colour in AREA_TITLES]),
+    label("MissionNumber", "Mission: 1", 50, term=False, pos=(0, -76), rect_size=(-80, 64), anchors=TOP,
+          pivot=(0.5, 1), color=INK, outline=0, wrap=False),
+    node("Objective", (0, 34), (540, 130), children=[
+        node("Pictures", (-190, 0), (124, 124), children=[
+            picture(obj, ART + svg, (0, 0), (124, 124), active=False) for _, obj, svg, _, _ in OBJECTIVES]),
+        node("Captions", (70, 0), (380, 120), children=[
+            label(field, term, 34, color=INK, outline=0, active=False, align="MiddleLeft")
+            for _, _, _, field, term in OBJECTIVES]),
+    ]),
+    node("Stars", (0, -64), (340, 100), children=[
+        node(f"Star{i + 1}", (STAR_X[i], STAR_Y[i]), (88, 88),
+             components=[image("art/ui/star-slot.svg", preserveAspect=True, raycastTarget=False)])
+        for i in range(3)]),
+    button("Play", (0, 26), (300, 90), [act("LevelSelectUI.loadLevel")], "Play", anchors=((0.5, 0), (0.5, 0)),
+           pivot=(0.5, 0), font=40),
+    close_x([act("LevelSelectUI.closeDetails")]),
+])
+level_window = backdrop("LevelWindow", [level_panel])
+
+# --------------------------------------------------------------------------
+# The no-hearts window: wait for a heart or buy hearts for gems.
+
+no_hearts = backdrop("NoHearts", [panel("Panel", (760, 430), children=[
+    title("No hearts left!", -22),
+    node("Heart", (-250, 40), (110, 110), components=[image("art/ui/heart.svg", preserveAspect=True,
+                                                            raycastTarget=False, color=[1, 1, 1, 0.35])]),
+    label("Wait", "A new heart comes every 30 minutes.", 30, pos=(60, 40), rect_size=(440, 100), anchors=CENTER,
+          color=INK, outline=0, align="MiddleLeft"),
+    node("Offers", (0, 40), (740, 88), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
+         children=[
+             price_button("OneHeart", (-190, 0), "+1 Heart", 5, [act("LevelSelectUI.subGemsAndGiveLifeOne")]),
+             price_button("ThreeHearts", (190, 0), "+3 Hearts", 10, [act("LevelSelectUI.subGemsAndGiveLifeThree")]),
+         ]),
+    close_x([act("LevelSelectUI.closeDetails")]),
+])])
+
+# --------------------------------------------------------------------------
+# Windows whose contents come later, and the settings page.
+
+shop = placeholder_page("ShopWindow", "Shop", "The shop is on its way.", [act("LevelSelectUI.closeDetails")])
+abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",
+                             [act("LevelSelectUI.closeDetails")])
+events = placeholder_page("EventsWindow", "Events", "The events are on their way.",
+                          [act("LevelSelectUI.closeDetails")])
+achievements = placeholder_page("AchievementsWindow", "Achievements", "The achievements are on their way.",
+                                [act("LevelSelectUI.closeDetails")])
+calendar = placeholder_page("CalendarWindow", "Daily Rewards", "The daily rewards are on their way.",
+                            [act("LevelSelectUI.closeDetails")])
+travel = placeholder_page("TravelWindow", "Travel", "Travel between worlds is on its way.",
+                          [act("LevelSelectUI.closeTravelWindow")])
+# The settings page is the shared template, lowered here so it stays below the top bar on a phone;
+# its way back sits inside the panel, clear of the top bar, and also gives the map its taps again.
+settings = {"name": "SettingsWindow", "template": "ui/SettingsPage", "childOverrides": {
+    "Panel": {"position": [0, -42]},
+    "Panel/Close": {"position": [-12, -12], "components": [
+        {"type": "RectTransform", "pivot": [1, 1], "sizeDelta": [68, 68]},
+        {"type": "Button", "onClick": [act("LevelSelectUI.closeSettings")]}]}}}
+
+# --------------------------------------------------------------------------
+# The bottom bar: window icons on the left, world icons and settings on the right.
+
+ICON = 100
+
+
+def icon(name, sprite, pos, actions, anchors=((0, 0), (0, 0)), children=(), active=True):
+    return node(name, pos, (ICON, ICON), anchors, (0.5, 0.5), [
+        image(sprite, preserveAspect=True),
+        {"type": "Button", "onClick": list(actions)}], children=children, active=active)
+
+
+def glow(active=False):
+    return node("Glow", (0, 0), (150, 150), components=[image("art/fx/halo.svg", preserveAspect=True,
+                                                               raycastTarget=False, color=[1, 1, 1, 0.7])],
+                active=active)
+
+
+LEFT = ((0, 0), (0, 0))
+RIGHT = ((1, 0), (1, 0))
+STEP = 116
+visit_shop = node("VisitShop", (34, 34), (44, 44), components=[
+    image("art/ui/plus-badge.svg", preserveAspect=True, raycastTarget=False)], active=False)
+
+bottom_bar = node("BottomBar", anchors=FILL, children=[
+    icon("Shop", ART + "icon-shop.svg", (70, 66), [act("LevelSelectUI.openShopDetails")], LEFT, [visit_shop]),
+    icon("Abilities", ART + "icon-abilities.svg", (70 + STEP, 66), [act("LevelSelectUI.openAbilityPage")], LEFT),
+    icon("Events", ART + "icon-events.svg", (70 + 2 * STEP, 66), [act("LevelSelectUI.openEventDetails")], LEFT),
+    icon("Achievements", ART + "icon-achievements.svg", (70 + 3 * STEP, 66),
+         [act("LevelSelectUI.openAchievementDetails")], LEFT),
+    icon("Calendar", ART + "icon-calendar.svg", (70 + 4 * STEP, 66), [act("LevelSelectUI.openDailyCalendar")], LEFT),
+    # The world icons draw their glow behind them (a child is drawn above, so the glow is a sibling).
+    node("NewGamePlusFx", (-70 - 3 * STEP, 66), (150, 150), RIGHT, components=[
+        image("art/fx/halo.svg", preserveAspect=True, raycastTarget=False, color=[1, 1, 1, 0.7])], active=False),
+    node("CyberFx", (-70 - 2 * STEP, 66), (150, 150), RIGHT, components=[
+        image("art/fx/halo.svg", preserveAspect=True, raycastTarget=False, color=[0.5, 1, 1, 0.7])], active=False),
+    node("AlienFx", (-70 - STEP, 66), (150, 150), RIGHT, components=[
+        image("art/fx/halo.svg", preserveAspect=True, raycastTarget=False, color=[0.7, 1, 0.5, 0.7])], active=False),
+    icon("NewGamePlus", ART + "icon-new-game-plus.svg", (-70 - 3 * STEP, 66), [act("LevelSelectUI.openTravelFromBar")],
+         RIGHT, active=False),
+    icon("Cyber", ART + "icon-cyber-locked.svg", (-70 - 2 * STEP, 66), [act("LevelSelectUI.openTravelFromBar")],
+         RIGHT, active=False),
+    icon("Alien", ART + "icon-alien-locked.svg", (-70 - STEP, 66), [act("LevelSelectUI.clickAlienLevelIcon")],
+         RIGHT, active=False),
+    icon("Settings", ART + "icon-settings.svg", (-70, 66), [act("LevelSelectUI.showSettings")], RIGHT),
+])
+
+# --------------------------------------------------------------------------
+# The hidden debug panel (developer wording, not translated): a clear square in the
+# top left corner, pressed ten times, opens it.
+
+
+def digit_key(key, pos):
+    return button(f"Key{'Back' if key == '<' else key}", pos, (84, 70), [act("DebugDigitKey.press", target=".")],
+                  key, font=34, term=False,
+                  components=[{"type": "DebugDigitKey", "digit": key,
+                               "field": SCREEN + "/DebugOptions/Panel/Field/Text"}])
+
+
+KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0"]
+debug_panel = backdrop("DebugOptions", [panel("Panel", (720, 470), children=[
+    label("Title", "Debug", 40, term=False, pos=(0, -18), rect_size=(-120, 56), anchors=TOP, pivot=(0.5, 1),
+          color=GOLD, outline=3.5),
+    node("Field", (-170, -84), (260, 64), ((0.5, 1), (0.5, 1)), (0.5, 1), [image("art/ui/chip.svg", imageType="Sliced",
+                                                                raycastTarget=False)], children=[
+        label("Text", "", 40, term=False, color=INK, outline=0, wrap=False)]),
+    node("Keys", (-170, -66), (300, 300), children=[
+        digit_key(k, ((i % 3 - 1) * 94, 114 - (i // 3) * 76)) for i, k in enumerate(KEYS)]),
+    button("PlayLevel", (170, 60), (300, 76), [act("LevelSelectUI.loadLevelDebug")], "Play level", font=28, term=False),
+    button("CompleteAll", (170, -30), (300, 76), [act("LevelSelectUI.completeAllLvs")], "Complete all", font=28, term=False),
+    button("ClearAll", (170, -120), (300, 76), [act("LevelSelectUI.clearAllPrefs")], "Clear all", font=28, red=True, term=False),
+    close_x([act("LevelSelectUI.hideDebug")]),
+])])
+debug_button = node("DebugButton", (0, 0), (96, 96), ((0, 1), (0, 1)), (0, 1), [
+    {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
+    {"type": "Button", "onClick": [act("LevelSelectUI.showDebug")]}])
+
+# --------------------------------------------------------------------------
+# The screen object
+
+W = SCREEN + "/"
+LEVEL = W + "LevelWindow/LevelDisplay/"
+BAR = W + "BottomBar/"
+screen_fields = {
+    "type": "LevelSelectUI",
+    "UIWindow": W + "LevelWindow", "levelDisplay": W + "LevelWindow/LevelDisplay",
+    "starsLvDisplayList": [LEVEL + f"Stars/Star{i + 1}" for i in range(3)],
+    "grayStar": "art/ui/star-slot.svg", "goldStar": "art/ui/star.svg",
+    "eventDisplay": W + "EventsWindow", "achievementDisplay": W + "AchievementsWindow",
+    "rewardCalendarDisplay": W + "CalendarWindow",
+    "newGamePlusButton": BAR + "NewGamePlus",
+    "newGamePlusDeActivated": ART + "icon-new-game-plus.svg", "newGamePlusActivated": ART + "icon-new-game-plus.svg",
+    "newGamePlusFx": BAR + "NewGamePlusFx",
+    "cyberpunkButton": BAR + "Cyber",
+    "cyberpunkDeActivated": ART + "icon-cyber-locked.svg", "cyberpunkActivated": ART + "icon-cyber.svg",
+    "cyberpunkFx": BAR + "CyberFx",
+    "alienWorldButton": BAR + "Alien",
+    "alienWorldDeActivated": ART + "icon-alien-locked.svg", "alienWorldActivated": ART + "icon-alien.svg",
+    "alienWorldFx": BAR + "AlienFx",
+    "goBackSprite": ART + "icon-go-back.svg",
+    "dailyRewardCalendarButton": BAR + "Calendar",
+    "noLivesRestriction": W + "NoHearts", "getThreeLivesButton": W + "NoHearts/Panel/Offers/ThreeHearts",
+    "debugOptions": W + "DebugOptions",
+    "characterAppearPuff": {"template": "fx/DisappearPuff"},
+    "playLevelButton": LEVEL + "Play",
+    "UIShop": W + "ShopWindow", "visitShopAlert": BAR + "Shop/VisitShop",
+    "challengeTextObj": LEVEL + "AreaTitles/Challenge",
+    "lvNumText": LEVEL + "MissionNumber",
+    "levelHeartsCounter": "TopHud", "levelGemsCounter": "TopHud", "levelCoinsCounter": "TopHud",
+    "sceneTransition": "LoadingCurtain/Curtain",
+    "travelWindow": W + "TravelWindow", "travelText": W + "TravelWindow/Panel/Body",
+    "levelDebugInputField": W + "DebugOptions/Panel/Field/Text",
+    "settingsPage": W + "SettingsWindow",
+    "abilitiesPage": W + "AbilitiesWindow",
+    "settingsButton": BAR + "Settings",
+}
+for _, obj, svg, field, _ in OBJECTIVES:
+    screen_fields[obj] = LEVEL + "Objective/Pictures/" + obj
+    screen_fields[field] = LEVEL + "Objective/Captions/" + field
+for field, obj, _, _ in AREA_TITLES:
+    screen_fields[field] = LEVEL + "AreaTitles/" + obj
+
+screen = {
+    "name": SCREEN, "template": "LevelSelectSounds",
+    "components": [
+        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5, "sortingOrder": 5},
+        screen_fields,
+    ],
+    "children": [
+        bottom_bar, debug_button,
+        level_window, no_hearts,
+        shop, abilities, events, achievements, calendar, travel, settings,
+        debug_panel,
+    ],
+}
+
+# The top bar: hearts (the "+" offers hearts for gems), coins and gems. It is
+# drawn above the windows, so the balance shows while hearts are bought.
+top_hud = {
+    "name": "TopHud", "template": "ui/TopHud",
+    "childOverrides": {"Hearts/MoreLives": {"components": [{"type": "Button", "onClick": [
+        act("LevelSelectUI.openNoLivesRestriction")]}]}},
+}
+
+# The curtain opens over the map as the scene starts and closes before a level loads.
+curtain = {
+    "name": "LoadingCurtain",
+    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+                    "sortingOrder": 30}],
+    "children": [node("Curtain", anchors=FILL, components=[
+        {"type": "Image", "color": INK, "raycastTarget": False},
+        {"type": "Animator", "controller": "LoadingCurtain"}])],
+}
+
+reader = {"name": "CSVReaderTest",
+          "components": [{"type": "LevelDataCSV"}] if registered("LevelDataCSV") else []}
+# Adds the map scene of the current world ("LevelSelect" + world code) as the scene opens.
+map_loader = {"name": "MapSceneLoader",
+              "components": [{"type": "LoadSceneAdditiveTest"}] if registered("LoadSceneAdditiveTest") else []}
+
+scene = {
+    "version": 1,
+    "objects": [
+        {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
+        {"name": "LevelSelectMusic", "components": [{"type": "levelSelectMusic"}]},
+        reader,
+        map_loader,
+        screen,
+        top_hud,
+        curtain,
+    ],
+}
+
+
+def write(relative, data):
+    out = ROOT / "assets" / relative
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(json.dumps(data, indent=1) + "\n")
+    print(f"wrote {out}")
+
+
+write("scenes/OverWorldUI.json", scene)
+
+# Every wording of the scene, and the texts the screen writes, should have a
+# row in the translations (rows are added by hand).
+with open(ROOT / "assets" / "translations" / "Game.csv", newline="", encoding="utf-8") as f:
+    known = {row[0] for row in csv.reader(f) if row}
+for term in sorted(TERMS | {"Mission:"}):
+    if term not in known:
+        print(f"note: no translation row for '{term}' in assets/translations/Game.csv")
