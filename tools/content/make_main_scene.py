@@ -16,6 +16,8 @@ bar, over a dark backdrop that keeps presses from the level."""
 from scene_parts import (FILL, INK, body_text, button, close_x, image, label, node, note_missing_translations,
                          registered, text, write)
 from scene_parts import act as act_on
+from scene_parts import canvas as canvas_component
+from scene_parts import curtain as curtain_node
 from scene_parts import panel as plain_panel
 from scene_parts import price_button as offer_button
 
@@ -345,13 +347,11 @@ skills = placeholder_page("SkillsPlaceholder", "Skills", "The skills are on thei
 rate = placeholder_page("RateGamePlaceholder", "Enjoying the game?", "Rating is on its way.",
                         [act("UIManager.checkAdsWatched_LoadNextLv")], button_caption="Next level")
 
-curtain = node("LoadingCurtain", anchors=FILL, components=[
-    {"type": "Image", "color": INK, "raycastTarget": False},
-    {"type": "Animator", "controller": "LoadingCurtain", "enabled": False}])
+curtain = curtain_node("LoadingCurtain", enabled=False)
 
 canvas = {
     "name": "Canvas",
-    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+    "components": [canvas_component()],
     "children": [
         hud, combo, score_target, mission_card,
         button("SkipIntro", (-24, 24), (200, 80), [act("LevelIntroCamera.skipIntroBtnPress", target="Main Camera")],

@@ -17,7 +17,9 @@ with one line and a close button."""
 from scene_parts import (CENTER, FILL, INK, body_text, button, image, label, node, note_missing_translations, picture,
                          registered, write)
 from scene_parts import act as act_on
+from scene_parts import canvas as canvas_component
 from scene_parts import close_x as corner_close_x
+from scene_parts import curtain as curtain_node
 from scene_parts import panel as plain_panel
 from scene_parts import price_button as offer_button
 
@@ -274,7 +276,7 @@ for field, obj, _, _ in AREA_TITLES:
 screen = {
     "name": SCREEN, "template": "LevelSelectSounds",
     "components": [
-        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5, "sortingOrder": 5},
+        canvas_component(sortingOrder=5),
         screen_fields,
     ],
     "children": [
@@ -296,11 +298,8 @@ top_hud = {
 # The curtain opens over the map as the scene starts and closes before a level loads.
 curtain = {
     "name": "LoadingCurtain",
-    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
-                    "sortingOrder": 30}],
-    "children": [node("Curtain", anchors=FILL, components=[
-        {"type": "Image", "color": INK, "raycastTarget": False},
-        {"type": "Animator", "controller": "LoadingCurtain"}])],
+    "components": [canvas_component(sortingOrder=30)],
+    "children": [curtain_node("Curtain")],
 }
 
 reader = {"name": "CSVReaderTest",

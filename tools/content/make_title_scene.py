@@ -12,6 +12,8 @@ terms window and the settings page are centred panels over a dark backdrop
 that keeps presses from the title behind. The curtain (the level play's
 LoadingCurtain animation) covers everything while the level select loads."""
 from scene_parts import CENTER, FILL, INK, TERMS, act, close_x, image, node, note_missing_translations, picture, write
+from scene_parts import canvas as canvas_component
+from scene_parts import curtain as curtain_node
 from scene_parts import label as shared_label
 
 GOLD = "#FFBB00"
@@ -171,13 +173,11 @@ loading = node("Loading", (-30, 30), (320, 80), ((1, 0), (1, 0)), (1, 0), active
     label("Label", "Loading...", 34, pos=(-90, 0), rect_size=(220, 60), anchors=((1, 0.5), (1, 0.5)), pivot=(1, 0.5),
           align="MiddleRight", wrap=False)])
 
-curtain = node("Curtain", anchors=FILL, components=[
-    {"type": "Image", "color": INK, "raycastTarget": False},
-    {"type": "Animator", "controller": "LoadingCurtain", "enabled": False}])
+curtain = curtain_node("Curtain", enabled=False)
 
 canvas = {
     "name": "Canvas",
-    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+    "components": [canvas_component()],
     "children": [
         node("Background", anchors=FILL, components=[image("art/world1/background.svg", raycastTarget=False)]),
         tap_area, hero, logo, tagline, prompt, gear,

@@ -1,5 +1,6 @@
 """The UI building blocks the scene writers share: rect transforms, nodes,
-texts and localised labels, images, buttons, the close cross, the check
+texts and localised labels, images, buttons, the close cross, the canvas and the
+loading curtain, the check
 that a component is registered in the source, writing a JSON asset and the
 check that every wording has a translation row. Each writer imports what it
 needs and wraps a block where its screens want other defaults."""
@@ -126,6 +127,20 @@ def body_text(value, y, size=30, name="Body", height=80):
 def panel(name, size, pos, children=(), active=True):
     return node(name, pos, size, components=[image("art/ui/panel.svg", imageType="Sliced")], children=children,
                 active=active)
+
+
+def canvas(**more):
+    """The canvas component of a screen: drawn at 1280x720, scaled to match width and height halfway."""
+    c = {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}
+    c.update(more)
+    return c
+
+
+def curtain(name, **animator):
+    """The full-screen cover that plays the LoadingCurtain animation while a scene loads."""
+    return node(name, anchors=FILL, components=[
+        {"type": "Image", "color": INK, "raycastTarget": False},
+        {"type": "Animator", "controller": "LoadingCurtain", **animator}])
 
 
 def write(relative, data):
