@@ -1,9 +1,9 @@
 """The UI building blocks the scene writers share: rect transforms, nodes,
-texts and localised labels, images, buttons, the close cross, the canvas and the
-loading curtain, the check
-that a component is registered in the source, writing a JSON asset and the
-check that every wording has a translation row. Each writer imports what it
-needs and wraps a block where its screens want other defaults."""
+texts and localised labels, images, buttons, the close cross, the canvas and
+the loading curtain, the check that a component is registered in the source,
+writing a JSON asset and the check that every wording has a translation row.
+Each writer imports what it needs and wraps a block where its screens want
+other defaults."""
 import csv
 import json
 import pathlib
