@@ -9,22 +9,11 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "progress/SaveKeys.h"
+#include "testkit/RunSummaryLine.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
 namespace {
-
-nlohmann::json summaryOf(const std::string& output) {
-  // The summary is the one line of the output that is a JSON object.
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    if (output[start] == '{') return nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
-    start = end + 1;
-  }
-  return nlohmann::json();
-}
 
 struct LevelRun {
   nlohmann::json summary;
@@ -38,7 +27,7 @@ LevelRun winLevelOne(const testkit::TempDir& dir, const std::string& name) {
   testkit::ProgramRun run = testkit::runProgram(std::string(TARVOLO_BINARY) + " --headless --level 1 --shot=-2.125,0.28@0 --frames 1300 --prefs " +
                                                 prefs + " --log " + dir.file(name + ".log"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  return {summaryOf(run.output), openPreferenceStore(prefs)};
+  return {testkit::runSummaryLine(run.output), openPreferenceStore(prefs)};
 }
 
 TEST(LevelRun, AWonLevelStoresItsResultAndRepeatsExactly) {
@@ -82,7 +71,7 @@ TEST(LevelRun, ALaunchDraggedOffTheWorldIsRefusedAndTheLevelPlaysOn) {
                                                 dir.file("p.log"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Rigidbody2D on 'Skull': refused impulse ("), std::string::npos) << run.output;
-  const nlohmann::json s = summaryOf(run.output);
+  const nlohmann::json s = testkit::runSummaryLine(run.output);
   ASSERT_TRUE(s.is_object()) << run.output;
   EXPECT_TRUE(s.value("isAlive", false));
   EXPECT_TRUE(std::isfinite(s.value("x", 0.0)) && std::isfinite(s.value("y", 0.0))) << s.dump();

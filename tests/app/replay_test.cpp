@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "testkit/RunSummaryLine.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo::replay_test {
 
+using testkit::lastRunSummaryLine;
 using testkit::ProgramRun;
 
 // A window on SDL's offscreen driver drawn in software (no GPU driver loads).
@@ -19,18 +21,6 @@ constexpr const char* kSoftwareWindow =
     "SDL_VIDEODRIVER=offscreen SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ";
 
 ProgramRun run(const std::string& args) { return testkit::runProgram(std::string(TARVOLO_BINARY) + " " + args); }
-
-nlohmann::json summaryOf(const std::string& output) {
-  nlohmann::json last;
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    if (output[start] == '{') last = nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
-    start = end + 1;
-  }
-  return last;
-}
 
 // Every row of a store file, as text, in key order.
 std::string storeRows(const std::string& path) {
@@ -66,7 +56,7 @@ struct Replays : ::testing::Test {
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     ProgramRun replayed = run("--headless --replay " + replayFile + files("replayed"));
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-    const nlohmann::json a = summaryOf(recorded.output), b = summaryOf(replayed.output);
+    const nlohmann::json a = lastRunSummaryLine(recorded.output), b = lastRunSummaryLine(replayed.output);
     ASSERT_TRUE(a.is_object()) << recorded.output;
     EXPECT_EQ(a.dump(), b.dump()) << "same summary, positions printed to the last bit";
     const std::string rows = storeRows(dir.file("recorded.sqlite"));
@@ -87,7 +77,7 @@ TEST_F(Replays, AScriptedRunWithUnevenFrameTimesReplaysBitExactly) {
                             " --shot=-1,-1.5@1 --shot=-2.5,-1.2@500 --frame-times 0.016,0.041,0.007,0.02 --frames 1200"
                             " --record " + replay + files("recorded"));
   expectSameReplayed(recorded, replay);
-  const nlohmann::json s = summaryOf(recorded.output);
+  const nlohmann::json s = lastRunSummaryLine(recorded.output);
   EXPECT_GE(s.value("ninjasUsed", 0), 1) << "the run spent a ninja: " << s.dump();
   EXPECT_EQ(s.value("paused", true), false) << "the key resumed the level";
   std::ifstream log(dir.file("replayed.log"));
@@ -112,7 +102,7 @@ TEST_F(Replays, AWindowRunReplaysTheSameHeadless) {
                                             " --record " + replay + files("recorded"));
   if (recorded.exitCode == 3) GTEST_SKIP() << "no window can be opened here: " << recorded.output;
   expectSameReplayed(recorded, replay);
-  EXPECT_EQ(summaryOf(recorded.output).value("paused", false), true);
+  EXPECT_EQ(lastRunSummaryLine(recorded.output).value("paused", false), true);
   std::set<float> steps;
   for (const auto& line : replayLines(replay))
     if (line.contains("dt")) steps.insert(line["dt"].get<float>());
@@ -121,7 +111,7 @@ TEST_F(Replays, AWindowRunReplaysTheSameHeadless) {
   // Played in a window, at the recorded pace, it ends the same way too.
   ProgramRun inWindow = testkit::runProgram(window + " --replay " + replay + files("in-window"));
   ASSERT_EQ(inWindow.exitCode, 0) << inWindow.output;
-  EXPECT_EQ(summaryOf(inWindow.output).dump(), summaryOf(recorded.output).dump());
+  EXPECT_EQ(lastRunSummaryLine(inWindow.output).dump(), lastRunSummaryLine(recorded.output).dump());
   EXPECT_EQ(storeRows(dir.file("in-window.sqlite")), storeRows(dir.file("recorded.sqlite")));
 }
 
@@ -138,7 +128,7 @@ TEST_F(Replays, ARecordingCutShortStillPlaysAndTheStoreItWouldOverwriteIsRefused
   ProgramRun cut = run("--headless --replay " + dir.file("cut.replay") + files("cut"));
   EXPECT_EQ(cut.exitCode, 0) << cut.output;
   EXPECT_NE(cut.output.find("stops without its closing line"), std::string::npos) << cut.output;
-  EXPECT_EQ(summaryOf(cut.output).value("frames", 0), 50);
+  EXPECT_EQ(lastRunSummaryLine(cut.output).value("frames", 0), 50);
 
   // A replay never plays into a store that holds progress.
   const std::string before = storeRows(dir.file("recorded.sqlite"));

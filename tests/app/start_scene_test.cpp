@@ -8,20 +8,11 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "progress/SaveKeys.h"
+#include "testkit/RunSummaryLine.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
 namespace {
-
-nlohmann::json summaryLine(const std::string& output) {
-  for (size_t start = 0; start < output.size();) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    if (output[start] == '{') return nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
-    start = end + 1;
-  }
-  return nlohmann::json();
-}
 
 struct StartScene : ::testing::Test {
   testkit::TempDir dir;
@@ -35,7 +26,7 @@ TEST_F(StartScene, NoFlagsOpenTheTitleAndSceneStillPicksAnother) {
   for (const auto& [flags, scene] : {std::pair{"--frames 3", "Title"}, std::pair{"--frames 3 --scene Sandbox", "Sandbox"}}) {
     testkit::ProgramRun r = run(flags);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(summaryLine(r.output)["scene"], scene) << flags;
+    EXPECT_EQ(testkit::runSummaryLine(r.output)["scene"], scene) << flags;
   }
 }
 

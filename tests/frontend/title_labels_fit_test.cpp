@@ -3,17 +3,13 @@
 // box, laid out with the game's fonts as the renderer draws it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "frontend/SettingsPage.h"
 #include "frontend/TitleScreen.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
-#include "platform/text/Text.h"
-#include "platform/text/TtfFonts.h"
 #include "progress/SaveKeys.h"
-#include "testkit/RenderTestkit.h"
+#include "testkit/LabelFit.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
@@ -46,31 +42,8 @@ TEST_P(TitleLabelsFit, EveryLabelStaysInsideItsBox) {
     view.open(*title);
     engine->runFrames(60);
 
-    TtfFonts fonts(engine->assets());
-    ASSERT_TRUE(fonts.ready());
-    const DrawList frame = testkit::buildFrame(*engine);
     int checked = 0;
-    for (const DrawItem& item : frame.items) {
-      if (item.kind != DrawItem::Kind::Text || !item.source) continue;
-      const TextDraw& draw = frame.texts[static_cast<size_t>(item.text)];
-      const LaidOutText laid = fonts.layout(draw, 1.0f);
-      const TextBlock& block = laid.fitted.block;
-      if (block.runs.empty()) continue;
-      float left = block.runs[0].x, right = left, top = block.runs[0].y;
-      for (const PlacedRun& r : block.runs) {
-        left = std::min(left, r.x);
-        right = std::max(right, r.x + r.width);
-        top = std::min(top, r.y);
-      }
-      const float k = laid.toLogical, slack = 1.0f;
-      const std::string what =
-          item.source->gameObject().name() + " '" + static_cast<const Text*>(item.source)->getText() + "'";
-      EXPECT_GE(left * k, draw.x - slack) << what;
-      EXPECT_LE(right * k, draw.x + draw.width + slack) << what;
-      EXPECT_GE(top * k, draw.y - slack) << what;
-      EXPECT_LE((top + block.height) * k, draw.y + draw.height + slack) << what;
-      ++checked;
-    }
+    ASSERT_NO_FATAL_FAILURE(testkit::expectLabelsInsideTheirBoxes(*engine, checked));
     EXPECT_GE(checked, 3) << "the view's labels were measured";
   }
 }

@@ -7,17 +7,15 @@
 #include "level/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "progress/PlayerHeartsCounter.h"
 #include "progress/SaveKeys.h"
 #include "testkit/RenderTestkit.h"
 #include "testkit/Testkit.h"
-#include "testkit/UiKit.h"
+#include "testkit/UiTaps.h"
 
 namespace tarvolo::testkit {
 
-struct ScreensFixture : ::testing::Test {
-  std::unique_ptr<Engine> engine;
+struct ScreensFixture : UiTaps {
   UIManager* ui = nullptr;
   GameController* gc = nullptr;
 
@@ -39,24 +37,6 @@ struct ScreensFixture : ::testing::Test {
     engine->prefs().setInt(keys::PlayerLives, hearts);
   }
 
-  int hearts() { return static_cast<int>(engine->prefs().getInt(keys::PlayerLives)); }
-  int gems() { return static_cast<int>(engine->prefs().getInt(keys::PlayerTotalGems)); }
-  void seconds(float s) { engine->runFrames(static_cast<int>(s * 60.0f + 0.5f)); }
-
-  // Presses a button of the screens as a player would.
-  void tap(const Ref<GameObject>& buttonObject) {
-    ASSERT_TRUE(buttonObject) << "no such button";
-    tap(*buttonObject);
-  }
-  void tap(GameObject& buttonObject) {
-    auto at = screenCenterOf(*engine, buttonObject);
-    ASSERT_TRUE(at.has_value()) << buttonObject.name() << " is not on screen";
-    Button* button = buttonObject.getComponent<Button>();
-    ASSERT_NE(button, nullptr) << buttonObject.name() << " is not a button";
-    const int before = button->clickCount();
-    ScreenPointer(*engine).tap(*at);
-    ASSERT_EQ(button->clickCount(), before + 1) << buttonObject.name() << " did not take the press";
-  }
   // The level play scene was replaced by the level select "OverWorldUI".
   void expectOnTheLevelSelect() {
     EXPECT_NE(engine->find("LevelInfoCanvas"), nullptr) << "the level select is open";

@@ -13,9 +13,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/text/Text.h"
-#include "platform/text/TtfFonts.h"
 #include "progress/SaveKeys.h"
-#include "testkit/RenderTestkit.h"
+#include "testkit/LabelFit.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
@@ -116,32 +115,10 @@ TEST_P(LabelsFit, EveryLabelOfTheInLevelPagesStaysInsideItsBox) {
     }
     ASSERT_FALSE(shown.empty());
 
-    TtfFonts fonts(engine->assets());
-    ASSERT_TRUE(fonts.ready());
-    const DrawList frame = testkit::buildFrame(*engine);
     int checked = 0;
-    for (const DrawItem& item : frame.items) {
-      if (item.kind != DrawItem::Kind::Text || !item.source) continue;
-      const GameObject& label = item.source->gameObject();
-      if (std::none_of(shown.begin(), shown.end(), [&](GameObject* p) { return isUnder(label, *p); })) continue;
-      const TextDraw& draw = frame.texts[static_cast<size_t>(item.text)];
-      const LaidOutText laid = fonts.layout(draw, 1.0f);
-      const TextBlock& block = laid.fitted.block;
-      if (block.runs.empty()) continue;
-      float left = block.runs[0].x, right = left, top = block.runs[0].y;
-      for (const PlacedRun& r : block.runs) {
-        left = std::min(left, r.x);
-        right = std::max(right, r.x + r.width);
-        top = std::min(top, r.y);
-      }
-      const float k = laid.toLogical, slack = 1.0f;
-      const std::string what = label.name() + " '" + static_cast<const Text*>(item.source)->getText() + "'";
-      EXPECT_GE(left * k, draw.x - slack) << what;
-      EXPECT_LE(right * k, draw.x + draw.width + slack) << what;
-      EXPECT_GE(top * k, draw.y - slack) << what;
-      EXPECT_LE((top + block.height) * k, draw.y + draw.height + slack) << what;
-      ++checked;
-    }
+    ASSERT_NO_FATAL_FAILURE(testkit::expectLabelsInsideTheirBoxes(*engine, checked, [&](const GameObject& label) {
+      return std::any_of(shown.begin(), shown.end(), [&](GameObject* p) { return isUnder(label, *p); });
+    }));
     EXPECT_GE(checked, 3) << "the page's labels were measured";
   }
 }

@@ -25,6 +25,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "progress/SaveKeys.h"
+#include "testkit/RunSummaryLine.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
@@ -76,17 +77,6 @@ struct GridRun {
   int stars = 0;
 };
 
-nlohmann::json gridRunSummary(const std::string& output) {
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    if (output[start] == '{') return nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
-    start = end + 1;
-  }
-  return nlohmann::json();
-}
-
 std::string gridRunStore(const GridRun& r, const testkit::TempDir& dir) {
   return dir.file(fmt::format("L{}-{}.sqlite", r.level, r.cell));
 }
@@ -111,7 +101,7 @@ void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir
   const std::string shot = gridShotArgument(angle, power);
   for (int i = 0; i < grid.shots; ++i) command.append(1, ' ').append(shot);
   const testkit::ProgramRun run = testkit::runProgram(command);
-  const nlohmann::json s = gridRunSummary(run.output);
+  const nlohmann::json s = testkit::runSummaryLine(run.output);
   if (run.exitCode != 0 || !s.is_object()) return;
   r.ran = true;
   r.won = s.value("won", false);

@@ -9,18 +9,16 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "progress/PlayerHeartsCounter.h"
 #include "progress/SaveKeys.h"
 #include "testkit/RenderTestkit.h"
 #include "testkit/Testkit.h"
-#include "testkit/UiKit.h"
+#include "testkit/UiTaps.h"
 #include "worldmap/LevelSelectUI.h"
 
 namespace tarvolo::testkit {
 
-struct LevelSelectFixture : ::testing::Test {
-  std::unique_ptr<Engine> engine;
+struct LevelSelectFixture : UiTaps {
   LevelSelectUI* screen = nullptr;
   std::unique_ptr<TempDir> content_;
 
@@ -49,24 +47,6 @@ struct LevelSelectFixture : ::testing::Test {
     open(3, 0, false, {.assetRoot = content_->path()});
   }
 
-  int hearts() { return static_cast<int>(engine->prefs().getInt(keys::PlayerLives)); }
-  int gems() { return static_cast<int>(engine->prefs().getInt(keys::PlayerTotalGems)); }
-  void seconds(float s) { engine->runFrames(static_cast<int>(s * 60.0f + 0.5f)); }
-
-  // Presses a button of the screen as a player would.
-  void tap(const Ref<GameObject>& buttonObject) {
-    ASSERT_TRUE(buttonObject) << "no such button";
-    tap(*buttonObject);
-  }
-  void tap(GameObject& buttonObject) {
-    auto at = screenCenterOf(*engine, buttonObject);
-    ASSERT_TRUE(at.has_value()) << buttonObject.name() << " is not on screen";
-    Button* button = buttonObject.getComponent<Button>();
-    ASSERT_NE(button, nullptr) << buttonObject.name() << " is not a button";
-    const int before = button->clickCount();
-    ScreenPointer(*engine).tap(*at);
-    ASSERT_EQ(button->clickCount(), before + 1) << buttonObject.name() << " did not take the press";
-  }
   // A part of the screen by its path below "LevelInfoCanvas" ("BottomBar/Shop").
   GameObject& part(const std::string& path) {
     Transform* t = screen->gameObject().transform().find(path);

@@ -13,116 +13,32 @@ gems) holds the top centre; the pause button and below it the ninjas left
 sit top left, score, time and distance top right; the combo display and the score
 target hang below the top bar. Every page is a centred panel below the top
 bar, over a dark backdrop that keeps presses from the level."""
-import json
-import pathlib
-import re
+from scene_parts import (FILL, INK, body_text, button, close_x, image, label, node, note_missing_translations,
+                         registered, text, write)
+from scene_parts import act as act_on
+from scene_parts import canvas as canvas_component
+from scene_parts import curtain as curtain_node
+from scene_parts import panel as plain_panel
+from scene_parts import price_button as offer_button
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-INK = "#2B2140"
 GOLD = "#FFBB00"
 CREAM = "#FFF4DC"
 BACKDROP = [0.05, 0.03, 0.1, 0.72]
 UI = "UI/Canvas"
-TERMS = set()  # every wording shown through the localisation
-
-
-def registered(type_name, *fields):
-    """True when the component type and the named fields are registered in
-    the game's source. Components still being written are left out of the
-    scene (the scene must always load) and come in at the next run."""
-    for path in (ROOT / "src").rglob("*.cpp"):
-        text = path.read_text(errors="replace")
-        if f"TARVOLO_COMPONENT({type_name})" in text:
-            header = path.with_suffix(".h")
-            both = text + (header.read_text(errors="replace") if header.exists() else "")
-            missing = [f for f in fields if f'"{f}"' not in both]
-            if missing:
-                print(f"note: {type_name} does not register {', '.join(missing)} yet; left out")
-                return False
-            return True
-    print(f"note: component {type_name} is not in the source yet; left out")
-    return False
-
-
-def rect(anchor_min, anchor_max, pivot, size):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "sizeDelta": list(size)}
-
-
-CENTER = ((0.5, 0.5), (0.5, 0.5))
-FILL = ((0, 0), (1, 1))
-
-
-def node(name, pos=(0, 0), size=(0, 0), anchors=CENTER, pivot=(0.5, 0.5), components=(), children=(), active=True):
-    o = {"name": name, "position": list(pos), "components": [rect(anchors[0], anchors[1], pivot, size)] + list(components)}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
-    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True}
-    if outline:
-        t.update({"outlineWidth": outline, "outlineColor": INK})
-    t.update(more)
-    return t
-
-
-def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), active=True, term=None,
-          **style):
-    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation.
-    A text term names the wording where the same English word reads differently elsewhere
-    ("Score (results)": a caption, not the "points" of an objective)."""
-    components = [text(value, size, **style)]
-    if term is None:
-        term = bool(re.search("[A-Za-z]", value))
-    if isinstance(term, str):
-        TERMS.add(term)
-        components.append({"type": "LocalisedLabel", "term": term})
-    elif term:
-        TERMS.add(value)
-        components.append({"type": "LocalisedLabel"})
-    return node(name, pos, rect_size, anchors, pivot, components, active=active)
-
-
-def image(sprite, **more):
-    i = {"type": "Image", "sprite": sprite}
-    i.update(more)
-    return i
 
 
 def panel(name, size, pos=(0, -40), children=(), active=False):
-    return node(name, pos, size, components=[image("art/ui/panel.svg", imageType="Sliced")], children=children,
-                active=active)
+    """A page's panel: below the top bar, hidden until the page opens."""
+    return plain_panel(name, size, pos, children, active)
 
 
 def act(operation, target="UI"):
-    return {"target": target, "operation": operation}
-
-
-def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0.5), red=False, active=True,
-           font=32, children=()):
-    sprite = "art/ui/button-red.svg" if red else "art/ui/button.svg"
-    kids = [label("Label", caption, font, pos=(0, 3))] if caption else []
-    return node(name, pos, size, anchors, pivot, [
-        image(sprite, imageType="Sliced"),
-        {"type": "Button", "pressedSprite": sprite.replace(".svg", "-pressed.svg"), "onClick": list(actions)}],
-        children=kids + list(children), active=active)
+    return act_on(operation, target)
 
 
 def price_button(name, pos, caption, price, actions, active=True, size=(400, 88)):
     """A continue option: what it gives on the left, its gem price on the right."""
-    return button(name, pos, size, actions, active=active, children=[
-        label("Label", caption, 32, pos=(24, 3), anchors=((0, 0), (1, 1)), pivot=(0, 0.5), rect_size=(-136, 0),
-              align="MiddleLeft", wrap=False),
-        node("Price", (-16, 3), (110, 60), ((1, 0.5), (1, 0.5)), (1, 0.5),
-             [image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
-                 node("Gem", (8, 0), (40, 40), ((0, 0.5), (0, 0.5)), (0, 0.5),
-                      [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
-                 label("Amount", str(price), 30, pos=(-12, 0), anchors=((0.5, 0), (1, 1)), pivot=(1, 0.5),
-                       rect_size=(-12, 0), align="MiddleRight", color=INK, outline=0)])])
+    return offer_button(name, pos, caption, price, actions, size, active)
 
 
 def button_row(name, pos, size, children, spacing=20):
@@ -137,20 +53,9 @@ def bottom_row(size, children, spacing=20):
                 [{"type": "CentredRow", "spacing": spacing}], children=children)
 
 
-def close_x(actions):
-    return node("Close", (18, 18), (72, 72), ((1, 1), (1, 1)), (0.5, 0.5), [
-        image("art/ui/close-x.svg", preserveAspect=True),
-        {"type": "Button", "pressedSprite": "art/ui/close-x-pressed.svg", "onClick": list(actions)}])
-
-
 def title(value, y, size=52, color=GOLD, name="Title"):
     return label(name, value, size, pos=(0, y), rect_size=(-60, 70), anchors=((0, 1), (1, 1)), pivot=(0.5, 1),
                  color=color, outline=3.5)
-
-
-def body_text(value, y, size=30, name="Body", height=80):
-    return label(name, value, size, pos=(0, y), rect_size=(-80, height), anchors=((0, 1), (1, 1)), pivot=(0.5, 1),
-                 color=INK, outline=0)
 
 
 # --------------------------------------------------------------------------
@@ -442,13 +347,11 @@ skills = placeholder_page("SkillsPlaceholder", "Skills", "The skills are on thei
 rate = placeholder_page("RateGamePlaceholder", "Enjoying the game?", "Rating is on its way.",
                         [act("UIManager.checkAdsWatched_LoadNextLv")], button_caption="Next level")
 
-curtain = node("LoadingCurtain", anchors=FILL, components=[
-    {"type": "Image", "color": INK, "raycastTarget": False},
-    {"type": "Animator", "controller": "LoadingCurtain", "enabled": False}])
+curtain = curtain_node("LoadingCurtain", enabled=False)
 
 canvas = {
     "name": "Canvas",
-    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+    "components": [canvas_component()],
     "children": [
         hud, combo, score_target, mission_card,
         button("SkipIntro", (-24, 24), (200, 80), [act("LevelIntroCamera.skipIntroBtnPress", target="Main Camera")],
@@ -614,13 +517,6 @@ curtain_anim = {
 }
 
 
-def write(relative, data):
-    out = ROOT / "assets" / relative
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(data, indent=1) + "\n")
-    print(f"wrote {out}")
-
-
 write("templates/ui/ScorePopup.json", popup_template)
 write("anim/ScorePopup.json", score_popup_anim)
 write("anim/ComboDisplay.json", combo_anim)
@@ -630,10 +526,4 @@ write("scenes/Main.json", scene)
 
 # Every wording of the scene, and the result expressions the screens write,
 # should have a row in the translations (rows are added by hand).
-import csv  # noqa: E402
-
-with open(ROOT / "assets" / "translations" / "Game.csv", newline="", encoding="utf-8") as f:
-    known = {row[0] for row in csv.reader(f) if row}
-for term in sorted(TERMS | {"Perfection!", "Masterful!", "Well done!"}):
-    if term not in known:
-        print(f"note: no translation row for '{term}' in assets/translations/Game.csv")
+note_missing_translations({"Perfection!", "Masterful!", "Well done!"})

@@ -14,124 +14,35 @@ the right. The level window, the no-hearts window and every other window
 are centred panels over a dimmed backdrop that keeps taps from the map;
 each has a way back. Windows whose contents come later are titled pages
 with one line and a close button."""
-import csv
-import json
-import pathlib
-import re
+from scene_parts import (CENTER, FILL, INK, body_text, button, image, label, node, note_missing_translations, picture,
+                         registered, write)
+from scene_parts import act as act_on
+from scene_parts import canvas as canvas_component
+from scene_parts import close_x as corner_close_x
+from scene_parts import curtain as curtain_node
+from scene_parts import panel as plain_panel
+from scene_parts import price_button as offer_button
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-INK = "#2B2140"
 GOLD = "#FFBB00"
 RED = "#E84A5F"
 BACKDROP = [0.05, 0.03, 0.1, 0.6]
 SCREEN = "LevelInfoCanvas"
 ART = "art/ui/levelselect/"
-TERMS = set()  # every wording shown through the localisation
-
-
-def registered(type_name, *fields):
-    """True when the component type and the named fields are registered in
-    the game's source. Components still being written are left out of the
-    scene (the scene must always load) and come in at the next run."""
-    for path in (ROOT / "src").rglob("*.cpp"):
-        text = path.read_text(errors="replace")
-        if f"TARVOLO_COMPONENT({type_name})" in text:
-            header = path.with_suffix(".h")
-            both = text + (header.read_text(errors="replace") if header.exists() else "")
-            missing = [f for f in fields if f'"{f}"' not in both]
-            if missing:
-                print(f"note: {type_name} does not register {', '.join(missing)} yet; left out")
-                return False
-            return True
-    print(f"note: component {type_name} is not in the source yet; left out")
-    return False
-
-
-def rect(anchor_min, anchor_max, pivot, size):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "sizeDelta": list(size)}
-
-
-CENTER = ((0.5, 0.5), (0.5, 0.5))
-FILL = ((0, 0), (1, 1))
 TOP = ((0, 1), (1, 1))
 
 
-def node(name, pos=(0, 0), size=(0, 0), anchors=CENTER, pivot=(0.5, 0.5), components=(), children=(), active=True):
-    o = {"name": name, "position": list(pos), "components": [rect(anchors[0], anchors[1], pivot, size)] + list(components)}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
-    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True}
-    if outline:
-        t.update({"outlineWidth": outline, "outlineColor": INK})
-    t.update(more)
-    return t
-
-
-def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), active=True, term=None,
-          **style):
-    """A label; a fixed wording (any text with letters, unless term=False) is shown through the localisation."""
-    components = [text(value, size, **style)]
-    if term is None:
-        term = bool(re.search("[A-Za-z]", value))
-    if isinstance(term, str):
-        TERMS.add(term)
-        components.append({"type": "LocalisedLabel", "term": term})
-    elif term:
-        TERMS.add(value)
-        components.append({"type": "LocalisedLabel"})
-    return node(name, pos, rect_size, anchors, pivot, components, active=active)
-
-
-def image(sprite, **more):
-    i = {"type": "Image", "sprite": sprite}
-    i.update(more)
-    return i
-
-
-def picture(name, sprite, pos, size, anchors=CENTER, pivot=(0.5, 0.5), active=True):
-    return node(name, pos, size, anchors, pivot, [image(sprite, preserveAspect=True, raycastTarget=False)],
-                active=active)
-
-
 def act(operation, target=SCREEN):
-    return {"target": target, "operation": operation}
-
-
-def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0.5), red=False, active=True,
-           font=32, children=(), components=(), term=None):
-    sprite = "art/ui/button-red.svg" if red else "art/ui/button.svg"
-    kids = [label("Label", caption, font, pos=(0, 3), term=term)] if caption else []
-    return node(name, pos, size, anchors, pivot, [
-        image(sprite, imageType="Sliced"),
-        {"type": "Button", "pressedSprite": sprite.replace(".svg", "-pressed.svg"), "onClick": list(actions)}]
-        + list(components), children=kids + list(children), active=active)
+    return act_on(operation, target)
 
 
 def price_button(name, pos, caption, price, actions, active=True, size=(360, 88)):
     """A heart offer: what it gives on the left, its gem price on the right."""
-    return button(name, pos, size, actions, active=active, children=[
-        label("Label", caption, 32, pos=(24, 3), anchors=((0, 0), (1, 1)), pivot=(0, 0.5), rect_size=(-136, 0),
-              align="MiddleLeft", wrap=False),
-        node("Price", (-16, 3), (110, 60), ((1, 0.5), (1, 0.5)), (1, 0.5),
-             [image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
-                 node("Gem", (8, 0), (40, 40), ((0, 0.5), (0, 0.5)), (0, 0.5),
-                      [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
-                 label("Amount", str(price), 30, pos=(-12, 0), anchors=((0.5, 0), (1, 1)), pivot=(1, 0.5),
-                       rect_size=(-12, 0), align="MiddleRight", color=INK, outline=0)])])
+    return offer_button(name, pos, caption, price, actions, size, active)
 
 
 def close_x(actions):
     """The way back, inside the panel's top right corner (the top bar is drawn above the windows)."""
-    return node("Close", (-12, -12), (68, 68), ((1, 1), (1, 1)), (1, 1), [
-        image("art/ui/close-x.svg", preserveAspect=True),
-        {"type": "Button", "pressedSprite": "art/ui/close-x-pressed.svg", "onClick": list(actions)}])
+    return corner_close_x(actions, pos=(-12, -12), size=(68, 68), pivot=(1, 1))
 
 
 def title(value, y, size=48, color=GOLD, name="Title", active=True):
@@ -139,14 +50,8 @@ def title(value, y, size=48, color=GOLD, name="Title", active=True):
                  outline=3.5, active=active, wrap=False)
 
 
-def body_text(value, y, size=30, name="Body", height=80):
-    return label(name, value, size, pos=(0, y), rect_size=(-80, height), anchors=TOP, pivot=(0.5, 1), color=INK,
-                 outline=0)
-
-
 def panel(name, size, pos=(0, -20), children=(), active=True):
-    return node(name, pos, size, components=[image("art/ui/panel.svg", imageType="Sliced")], children=children,
-                active=active)
+    return plain_panel(name, size, pos, children, active)
 
 
 def backdrop(name, children, active=False):
@@ -371,7 +276,7 @@ for field, obj, _, _ in AREA_TITLES:
 screen = {
     "name": SCREEN, "template": "LevelSelectSounds",
     "components": [
-        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5, "sortingOrder": 5},
+        canvas_component(sortingOrder=5),
         screen_fields,
     ],
     "children": [
@@ -393,11 +298,8 @@ top_hud = {
 # The curtain opens over the map as the scene starts and closes before a level loads.
 curtain = {
     "name": "LoadingCurtain",
-    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
-                    "sortingOrder": 30}],
-    "children": [node("Curtain", anchors=FILL, components=[
-        {"type": "Image", "color": INK, "raycastTarget": False},
-        {"type": "Animator", "controller": "LoadingCurtain"}])],
+    "components": [canvas_component(sortingOrder=30)],
+    "children": [curtain_node("Curtain")],
 }
 
 reader = {"name": "CSVReaderTest",
@@ -420,19 +322,8 @@ scene = {
 }
 
 
-def write(relative, data):
-    out = ROOT / "assets" / relative
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(data, indent=1) + "\n")
-    print(f"wrote {out}")
-
-
 write("scenes/OverWorldUI.json", scene)
 
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
-with open(ROOT / "assets" / "translations" / "Game.csv", newline="", encoding="utf-8") as f:
-    known = {row[0] for row in csv.reader(f) if row}
-for term in sorted(TERMS | {"Mission:"}):
-    if term not in known:
-        print(f"note: no translation row for '{term}' in assets/translations/Game.csv")
+note_missing_translations({"Mission:"})

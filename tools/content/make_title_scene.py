@@ -11,65 +11,20 @@ prompt pulses along the bottom; the settings cog sits bottom right. The
 terms window and the settings page are centred panels over a dark backdrop
 that keeps presses from the title behind. The curtain (the level play's
 LoadingCurtain animation) covers everything while the level select loads."""
-import csv
-import json
-import pathlib
+from scene_parts import CENTER, FILL, INK, TERMS, act, close_x, image, node, note_missing_translations, picture, write
+from scene_parts import canvas as canvas_component
+from scene_parts import curtain as curtain_node
+from scene_parts import label as shared_label
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-INK = "#2B2140"
 GOLD = "#FFBB00"
 CREAM = "#FFF4DC"
 BACKDROP = [0.05, 0.03, 0.1, 0.72]
 CANVAS = "UI/Canvas"
-TERMS = set()  # every wording shown through the localisation
-
-CENTER = ((0.5, 0.5), (0.5, 0.5))
-FILL = ((0, 0), (1, 1))
-
-
-def rect(anchors, pivot, size):
-    return {"type": "RectTransform", "anchorMin": list(anchors[0]), "anchorMax": list(anchors[1]),
-            "pivot": list(pivot), "sizeDelta": list(size)}
-
-
-def node(name, pos=(0, 0), size=(0, 0), anchors=CENTER, pivot=(0.5, 0.5), components=(), children=(), active=True):
-    o = {"name": name, "position": list(pos), "components": [rect(anchors, pivot, size)] + list(components)}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def text(value, size, color="white", outline=2.5, align="MiddleCenter", **more):
-    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True}
-    if outline:
-        t.update({"outlineWidth": outline, "outlineColor": INK})
-    t.update(more)
-    return t
 
 
 def label(name, value, size, pos=(0, 0), rect_size=(0, 0), anchors=FILL, pivot=(0.5, 0.5), localise=True, **style):
-    components = [text(value, size, **style)]
-    if localise:
-        TERMS.add(value)
-        components.append({"type": "LocalisedLabel"})
-    return node(name, pos, rect_size, anchors, pivot, components)
-
-
-def image(sprite, **more):
-    i = {"type": "Image", "sprite": sprite}
-    i.update(more)
-    return i
-
-
-def picture(name, sprite, pos, size, anchors=CENTER, pivot=(0.5, 0.5), components=()):
-    return node(name, pos, size, anchors, pivot, [image(sprite, preserveAspect=True, raycastTarget=False)]
-                + list(components))
-
-
-def act(operation, target):
-    return {"target": target, "operation": operation}
+    """A label; every wording here is localised (digits too) unless localise=False."""
+    return shared_label(name, value, size, pos, rect_size, anchors, pivot, term=bool(localise), **style)
 
 
 def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0.5), font=32, children=(),
@@ -86,12 +41,6 @@ def link_button(name, pos, caption, icon, actions, size=(300, 80)):
     return button(name, pos, size, actions, sprite="art/ui/button-red.svg", children=[
         picture("Icon", icon, (14, 3), (52, 52), ((0, 0.5), (0, 0.5)), (0, 0.5)),
         label("Label", caption, 26, pos=(36, 3), rect_size=(-92, 0), wrap=False)])
-
-
-def close_x(actions):
-    return node("Close", (18, 18), (72, 72), ((1, 1), (1, 1)), (0.5, 0.5), [
-        image("art/ui/close-x.svg", preserveAspect=True),
-        {"type": "Button", "pressedSprite": "art/ui/close-x-pressed.svg", "onClick": list(actions)}])
 
 
 def heading(value, y, size=50):
@@ -224,13 +173,11 @@ loading = node("Loading", (-30, 30), (320, 80), ((1, 0), (1, 0)), (1, 0), active
     label("Label", "Loading...", 34, pos=(-90, 0), rect_size=(220, 60), anchors=((1, 0.5), (1, 0.5)), pivot=(1, 0.5),
           align="MiddleRight", wrap=False)])
 
-curtain = node("Curtain", anchors=FILL, components=[
-    {"type": "Image", "color": INK, "raycastTarget": False},
-    {"type": "Animator", "controller": "LoadingCurtain", "enabled": False}])
+curtain = curtain_node("Curtain", enabled=False)
 
 canvas = {
     "name": "Canvas",
-    "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+    "components": [canvas_component()],
     "children": [
         node("Background", anchors=FILL, components=[image("art/world1/background.svg", raycastTarget=False)]),
         tap_area, hero, logo, tagline, prompt, gear,
@@ -281,20 +228,9 @@ spinner_anim = {
 }
 
 
-def write(relative, data):
-    out = ROOT / "assets" / relative
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(data, indent=1) + "\n")
-    print(f"wrote {out}")
-
-
 write("templates/ui/SettingsPage.json", settings_page)
 write("anim/TitlePrompt.json", prompt_anim)
 write("anim/TitleSpinner.json", spinner_anim)
 write("scenes/Title.json", scene)
 
-with open(ROOT / "assets" / "translations" / "Game.csv", newline="", encoding="utf-8") as f:
-    known = {row[0] for row in csv.reader(f) if row}
-for term in sorted(TERMS):
-    if term not in known:
-        print(f"note: no translation row for '{term}' in assets/translations/Game.csv")
+note_missing_translations()

@@ -6,6 +6,7 @@
 
 #include "CoreTestComponents.h"
 #include "platform/Camera.h"
+#include "testkit/RunSummaryLine.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo::test {
@@ -21,19 +22,6 @@ RunResult runGame(const std::string& args) {
   return {r.exitCode, r.output};
 }
 
-nlohmann::json lastJsonLine(const std::string& out) {
-  size_t end = out.size();
-  while (end > 0) {
-    size_t start = out.rfind('\n', end - 1);
-    start = start == std::string::npos ? 0 : start + 1;
-    std::string line = out.substr(start, end - start);
-    if (!line.empty() && line.front() == '{') return nlohmann::json::parse(line, nullptr, false);
-    if (start == 0) break;
-    end = start - 1;
-  }
-  return nlohmann::json();
-}
-
 struct GameBinary : ::testing::Test {
   testkit::TempDir dir;
   std::string common() const {
@@ -44,7 +32,7 @@ struct GameBinary : ::testing::Test {
 TEST_F(GameBinary, HeadlessRunPrintsItsSummary) {
   RunResult r = runGame(common() + " --scene Plain --frames 42 --seed 9");
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  nlohmann::json s = lastJsonLine(r.out);
+  nlohmann::json s = testkit::lastRunSummaryLine(r.out);
   ASSERT_TRUE(s.is_object()) << r.out;
   EXPECT_EQ(s["scene"], "Plain");
   EXPECT_EQ(s["frames"], 42);
@@ -87,7 +75,7 @@ TEST_F(GameBinary, ALevelPlaysAScriptedLaunchTheSameWayEveryRun) {
                           " --log " + dir.file("level.log"));
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("Ninja launched with force"), std::string::npos) << r.out;
-    return lastJsonLine(r.out);
+    return testkit::lastRunSummaryLine(r.out);
   };
   nlohmann::json a = play("a.sqlite"), b = play("b.sqlite");
   ASSERT_TRUE(a.is_object());

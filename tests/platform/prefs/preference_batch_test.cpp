@@ -12,25 +12,11 @@
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "testkit/StoreFile.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
 namespace {
-
-// The value of `key` as another program reading the file sees it.
-std::optional<long long> fileValue(const std::string& path, const std::string& key) {
-  sqlite3* db = nullptr;
-  std::optional<long long> value;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
-}
 
 class PreferenceBatchTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -55,8 +41,8 @@ TEST_P(PreferenceBatchTest, CommittedChangesLandTogetherAndReadsInsideSeeThem) {
     EXPECT_EQ(store->getString("Time"), "42");
     if (onDisk()) {
       // Nothing of the batch is in the file before it commits.
-      EXPECT_EQ(fileValue(dir.file("prefs.sqlite"), "Stars"), 1);
-      EXPECT_EQ(fileValue(dir.file("prefs.sqlite"), "Best"), 100);
+      EXPECT_EQ(testkit::storeFileValue(dir.file("prefs.sqlite"), "Stars"), 1);
+      EXPECT_EQ(testkit::storeFileValue(dir.file("prefs.sqlite"), "Best"), 100);
     }
     batch.commit();
   }
@@ -113,7 +99,7 @@ TEST_P(PreferenceBatchTest, NestedBatchesJoinTheOutermost) {
     EXPECT_EQ(store->getInt("A"), 2);
     EXPECT_EQ(store->getInt("C", -1), -1);
     if (onDisk()) {
-      EXPECT_EQ(fileValue(dir.file("prefs.sqlite"), "B"), std::nullopt) << "an inner commit writes nothing yet";
+      EXPECT_EQ(testkit::storeFileValue(dir.file("prefs.sqlite"), "B"), std::nullopt) << "an inner commit writes nothing yet";
     }
     outer.commit();
   }
@@ -160,16 +146,16 @@ TEST(PreferenceBatchFile, FailedCommitIsKeptWholeAndSavedLater) {
   EXPECT_TRUE(log.contains("a batch of 2 preference changes"));
   EXPECT_TRUE(store.hasUnsavedChanges());
   EXPECT_EQ(store.getInt("Stars"), 3);
-  EXPECT_EQ(fileValue(path, "Stars"), 1);
-  EXPECT_EQ(fileValue(path, "Best"), std::nullopt);
+  EXPECT_EQ(testkit::storeFileValue(path, "Stars"), 1);
+  EXPECT_EQ(testkit::storeFileValue(path, "Best"), std::nullopt);
   sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(locker);
 
   store.setInt("Coins", 5);
   EXPECT_FALSE(store.hasUnsavedChanges());
-  EXPECT_EQ(fileValue(path, "Stars"), 3);
-  EXPECT_EQ(fileValue(path, "Best"), 450);
-  EXPECT_EQ(fileValue(path, "Coins"), 5);
+  EXPECT_EQ(testkit::storeFileValue(path, "Stars"), 3);
+  EXPECT_EQ(testkit::storeFileValue(path, "Best"), 450);
+  EXPECT_EQ(testkit::storeFileValue(path, "Coins"), 5);
 }
 
 }  // namespace

@@ -19,35 +19,13 @@
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "testkit/StoreFile.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<long long> diskValue(const std::string& path, const std::string& key) {
-  sqlite3* db = nullptr;
-  std::optional<long long> value;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
-void execSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 constexpr int kCannotDropRoot = 77;
 
@@ -95,7 +73,7 @@ TEST_P(PreferenceReadOnlyFolder, KeepsSavingWithARollbackJournal) {
   const std::string path = (folder / "prefs.sqlite").string();
   openPreferenceStore(path)->setInt("Coins", 1);
   if (GetParam().rollbackFileWithJournal) {
-    execSql(path, "PRAGMA journal_mode=DELETE");
+    testkit::runSqlOnStoreFile(path, "PRAGMA journal_mode=DELETE");
     std::ofstream(path + "-journal").flush();
     fs::permissions(path + "-journal", fs::perms(0666));
   }
@@ -127,9 +105,9 @@ TEST_P(PreferenceReadOnlyFolder, KeepsSavingWithARollbackJournal) {
   EXPECT_NE(said.find(GetParam().logged), std::string::npos) << said;
   EXPECT_EQ(said.find("in memory for this run only"), std::string::npos) << said;
   EXPECT_EQ(said.find("Cannot save"), std::string::npos) << said;
-  EXPECT_EQ(diskValue(path, "Coins"), 7);
-  EXPECT_EQ(diskValue(path, "Stars"), 3);
-  EXPECT_EQ(diskValue(path, "Best"), 450);
+  EXPECT_EQ(testkit::storeFileValue(path, "Coins"), 7);
+  EXPECT_EQ(testkit::storeFileValue(path, "Stars"), 3);
+  EXPECT_EQ(testkit::storeFileValue(path, "Best"), 450);
   // Back in a folder that takes files, the store returns to WAL.
   log::LogCapture log;
   EXPECT_EQ(openPreferenceStore(path)->getInt("Coins"), 7);

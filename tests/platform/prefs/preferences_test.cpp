@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "testkit/StoreFile.h"
 
 namespace tarvolo {
 namespace {
@@ -54,16 +55,6 @@ std::string randomBytes(size_t size, unsigned seed) {
   std::string bytes(size, '\0');
   for (char& c : bytes) c = static_cast<char>(rng());
   return bytes;
-}
-
-// Runs fixed SQL through a separate connection, as another program would.
-void runSql(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
 }
 
 // Names in `dir` that start with `prefix`.
@@ -264,7 +255,7 @@ const std::vector<CorruptCase> kCorruptCases = {
      false},
     {"ForeignPrefsTable",
      [](const std::string& path) {
-       runSql(path, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('gold', 1.5);");
+       testkit::runSqlOnStoreFile(path, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('gold', 1.5);");
      },
      false},
 };
@@ -354,7 +345,7 @@ TEST(PreferenceFile, UnreadableValuesReadAsMissingWithOneWarning) {
   FreshDir dir;
   const std::string path = dir.file();
   openPreferenceStore(path);
-  runSql(path, "INSERT INTO prefs VALUES ('Wide', 5000000000), ('Real', 1.5), ('Blob', x'00ff'), ('Ok', 8);");
+  testkit::runSqlOnStoreFile(path, "INSERT INTO prefs VALUES ('Wide', 5000000000), ('Real', 1.5), ('Blob', x'00ff'), ('Ok', 8);");
 
   log::LogCapture log;
   auto store = openPreferenceStore(path);
