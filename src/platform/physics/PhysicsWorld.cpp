@@ -152,7 +152,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
   awakeBodies_.reserve(256);
-  awakeColliderIds_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -197,19 +196,6 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::dispatchEvents() { contacts_->dispatch(); }
-
-void PhysicsWorld::markAwakeColliders() {
-  for (std::uint32_t id : awakeColliderIds_) awakeColliders_[id] = 0;
-  awakeColliderIds_.clear();
-  if (awakeColliders_.size() < nextColliderId_) awakeColliders_.resize(nextColliderId_ + 64, 0);
-  for (b2Body* b : awakeBodies_) {
-    const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
-    for (const Collider2D* c : rb->colliders_) {
-      awakeColliders_[c->id_] = 1;
-      awakeColliderIds_.push_back(c->id_);
-    }
-  }
-}
 
 void PhysicsWorld::syncTransformsToBodies() {
   // Bodies first: child colliders are placed relative to their body's new pose.

@@ -140,12 +140,6 @@ class PhysicsWorld {
   };
   std::vector<Moved> moved_;
   std::vector<b2Body*> awakeBodies_;
-  // By collider id: 1 when the collider's body is awake after the step
-  // (made by markAwakeColliders() when every pair is to be looked at).
-  void markAwakeColliders();
-  std::vector<std::uint8_t> awakeColliders_;
-  std::vector<std::uint32_t> awakeColliderIds_;  // the ones set, to clear them
-  bool colliderAwake(std::uint32_t id) const { return id < awakeColliders_.size() && awakeColliders_[id] != 0; }
   // The bodies in step order with what the write-back needs first, so a
   // resting body costs one look at its Box2D flags.
   struct BodyPose {
