@@ -403,7 +403,7 @@ void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Col
   if (trigger) {
     for (size_t i = 0; i < components.size(); ++i) {
       Component* c = components[i].get();
-      if (c->isDestroyed()) continue;
+      if (c->isDestroyed() || (e == Event::Stay && !c->handlesTriggerStay())) continue;
       if (e == Event::Enter) c->onTriggerEnter2D(other);
       else if (e == Event::Stay) c->onTriggerStay2D(other);
       else c->onTriggerExit2D(other);
@@ -414,7 +414,7 @@ void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Col
   Collision2D collision(world_, own, other, relative, e != Event::Exit);
   for (size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
-    if (c->isDestroyed()) continue;
+    if (c->isDestroyed() || (e == Event::Stay && !c->handlesCollisionStay())) continue;
     if (e == Event::Enter) c->onCollisionEnter2D(collision);
     else if (e == Event::Stay) c->onCollisionStay2D(collision);
     else c->onCollisionExit2D(collision);

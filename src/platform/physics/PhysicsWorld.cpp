@@ -270,7 +270,10 @@ void PhysicsWorld::holdFrozenAxes() {
 void PhysicsWorld::writeBodiesToTransforms() {
   moved_.clear();
   awakeBodies_.clear();
-  bool nested = false;
+  // Writing a body's own transform leaves the bodies in line with their
+  // transforms; moving one with children marks those for the next sync.
+  const bool wasSynced = Transform::changeCount() == syncedChanges_;
+  bool markedChildren = false;
   for (BodyPose& slot : poses_) {
     // Asleep now and at the end of the last step: it has not moved (a
     // teleport wakes a body and resets its start pose).
@@ -278,29 +281,30 @@ void PhysicsWorld::writeBodiesToTransforms() {
     const bool awake = b->IsAwake();
     if (!awake && !slot.wasAwake) continue;
     slot.wasAwake = awake;
-    Rigidbody2D* rb = slot.rb;
     if (awake) awakeBodies_.push_back(b);
-    const b2Vec2& p = b->GetPosition();
-    float angle = b->GetAngle();
+    Rigidbody2D* rb = slot.rb;
+    const b2Vec2 p = b->GetPosition();
+    const float angle = b->GetAngle();
     if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;
     rb->stepStartX_ = p.x;
     rb->stepStartY_ = p.y;
     rb->stepStartAngle_ = angle;
-    int depth = 0;
-    for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-    nested = nested || depth > 0;
-    moved_.push_back({rb, depth});
+    Transform& t = *slot.transform;
+    if (t.parent()) {
+      // Nested bodies wait until every top-level one is written.
+      int depth = 0;
+      for (const Transform* up = t.parent(); up; up = up->parent()) ++depth;
+      moved_.push_back({rb, depth});
+      continue;
+    }
+    t.setPositionAndRotation(fromB2(p), angle * kRad2Deg);
+    t.hasChanged = false;
+    markedChildren = markedChildren || t.childCount() > 0;
   }
   // Parents before children, so a child's own pose is the one that stays.
-  if (nested) {
-    for (size_t i = 1; i < moved_.size(); ++i) {
-      for (size_t j = i; j > 0 && moved_[j - 1].depth > moved_[j].depth; --j) std::swap(moved_[j - 1], moved_[j]);
-    }
+  for (size_t i = 1; i < moved_.size(); ++i) {
+    for (size_t j = i; j > 0 && moved_[j - 1].depth > moved_[j].depth; --j) std::swap(moved_[j - 1], moved_[j]);
   }
-  // Writing a body's own transform leaves the bodies in line with their
-  // transforms; moving one with children marks those for the next sync.
-  const bool wasSynced = Transform::changeCount() == syncedChanges_;
-  bool markedChildren = false;
   for (const Moved& m : moved_) {
     const b2Body* b = m.rb->body_;
     Transform& t = m.rb->transform();
@@ -346,7 +350,7 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
   rb.stepStartY_ = def.position.y;
   rb.stepStartAngle_ = def.angle;
   bodies_.push_back(&rb);
-  poses_.push_back({rb.body_, &rb, true});
+  poses_.push_back({rb.body_, &rb, &rb.transform(), true});
   rb.refreshConstraints();
 
   // Colliders below that belonged to another body (or were static) are ours now.

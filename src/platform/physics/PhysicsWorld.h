@@ -42,6 +42,7 @@ class GameObject;
 class HingeJoint2D;
 class Input;
 class Rigidbody2D;
+class Transform;
 
 class PhysicsWorld {
  public:
@@ -145,6 +146,7 @@ class PhysicsWorld {
   struct BodyPose {
     b2Body* body;
     Rigidbody2D* rb;
+    Transform* transform;  // rb's
     bool wasAwake;  // at the end of the last step
   };
   std::vector<BodyPose> poses_;  // after the step, found while writing poses back
