@@ -150,6 +150,19 @@ class PhysicsWorld {
     bool wasAwake;  // at the end of the last step
   };
   std::vector<BodyPose> poses_;  // after the step, found while writing poses back
+  // Counts the calls through a body, collider or joint component (on this
+  // thread) that may wake a body between steps. While it stays put, the
+  // write-back looks only at the bodies the step itself can have woken: the
+  // ones awake after the last step and those linked to them by contacts and
+  // joints, so a resting world does not walk every body.
+  static void noteOutsideChange() { ++outsideChanges_; }
+  static thread_local std::uint64_t outsideChanges_;
+  std::uint64_t seenOutsideChanges_ = ~std::uint64_t{0};
+  bool gatherWakeCandidates();  // false: every body is to be looked at
+  void writeBack(BodyPose& slot, bool& markedChildren);
+  std::vector<std::uint32_t> candidates_;  // indices into poses_
+  std::vector<std::uint32_t> reached_;     // by pose index: the gathering that last reached it
+  std::uint32_t reachStamp_ = 0;
   std::uint32_t nextColliderId_ = 1;
   // Transform::changeCount() when every body and collider last matched its
   // transform; syncAll_ when one has joined since.
