@@ -47,7 +47,6 @@ class OverlapQuery : public b2QueryCallback {
 ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
   // Room for a busy level, so steps do not grow the lists as contacts pile up.
   pairs_.reserve(1024);
-  merged_.reserve(1024);
   keys_.reserve(1024);
   fresh_.reserve(128);
   reported_.reserve(1024);
@@ -103,13 +102,25 @@ void ContactTracker::refreshKeys() {
 
 void ContactTracker::mergeFresh() {
   if (fresh_.empty()) return;
-  auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
-  std::sort(fresh_.begin(), fresh_.end(), byKey);
-  merged_.clear();
-  std::merge(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(merged_), byKey);
-  pairs_.swap(merged_);
+  std::sort(fresh_.begin(), fresh_.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
+  // Merged in place from the back: only the pairs after the first new one move.
+  std::size_t old = pairs_.size(), add = fresh_.size();
+  pairs_.resize(old + add);
+  keys_.resize(old + add);
+  std::size_t out = old + add;
+  while (add > 0) {
+    const Pair& f = fresh_[add - 1];
+    if (old > 0 && keys_[old - 1] > f.key) {
+      --old;
+      pairs_[--out] = pairs_[old];
+      keys_[out] = keys_[old];
+    } else {
+      --add;
+      pairs_[--out] = f;
+      keys_[out] = f.key;
+    }
+  }
   fresh_.clear();
-  refreshKeys();
 }
 
 // ------------------------------------------------------------ from Box2D
@@ -179,32 +190,33 @@ bool ContactTracker::scanNonDynamicTriggers() {
   return true;
 }
 
-void ContactTracker::classify(std::size_t index, bool awakeMarked) {
+void ContactTracker::classify(std::size_t index) {
   Pair& p = pairs_[index];
   if (p.dropped) return;
-  bool now = p.touching > 0 || p.scanned;
-  if (now && !p.delivered) {
-    p.pending = Event::Enter;
-  } else if (!now && p.delivered) {
-    p.pending = Event::Exit;
-  } else if (!now) {
-    // Began and ended within the step (a fast pass), or a leftover of a rebuild.
-    p.pending = p.touchedInStep ? Event::EnterExit : Event::None;
-    if (!p.touchedInStep) {
-      p.dropped = true;
-      needsCompact_ = true;
-    }
-  } else {
-    // Marked: by the ids in the key, without looking at the colliders.
-    const bool awakeNow = awakeMarked ? world_.colliderAwake(static_cast<std::uint32_t>(p.key >> 32)) ||
-                                            world_.colliderAwake(static_cast<std::uint32_t>(p.key & 0xffffffffu))
-                                      : awake(p.a->body_) || awake(p.b->body_);
-    p.pending = awakeNow ? Event::Stay : Event::None;
-  }
+  const bool now = p.touching > 0 || p.scanned;
+  const bool touchedInStep = p.touchedInStep;
   p.touchedInStep = false;
-  if (p.pending == Event::Exit) exitEvents_.push_back(index);
-  else if (p.pending == Event::Enter || p.pending == Event::EnterExit) enterEvents_.push_back(index);
-  else if (p.pending == Event::Stay) stayEvents_.push_back(index);
+  if (now && p.delivered) {
+    // Still touching: a stay while one of the two bodies is awake.
+    if (awake(p.a->body_) || awake(p.b->body_)) {
+      p.pending = Event::Stay;
+      stayEvents_.push_back(index);
+    }
+  } else if (now) {
+    p.pending = Event::Enter;
+    enterEvents_.push_back(index);
+  } else if (p.delivered) {
+    p.pending = Event::Exit;
+    exitEvents_.push_back(index);
+  } else if (touchedInStep) {
+    // Began and ended within the step (a fast pass).
+    p.pending = Event::EnterExit;
+    enterEvents_.push_back(index);
+  } else {
+    // A leftover of a rebuild.
+    p.dropped = true;
+    needsCompact_ = true;
+  }
 }
 
 void ContactTracker::afterStep() {
@@ -218,8 +230,7 @@ void ContactTracker::afterStep() {
   // looked at (found from the awake bodies' contacts); otherwise all are.
   const std::vector<b2Body*>& awakeBodies = world_.awakeBodies_;
   if (fullPass_ || scanned || awakeBodies.size() * 4 >= pairs_.size()) {
-    world_.markAwakeColliders();
-    for (std::size_t i = 0; i < pairs_.size(); ++i) classify(i, true);
+    for (std::size_t i = 0; i < pairs_.size(); ++i) classify(i);
     reported_.clear();
     return;
   }
@@ -238,7 +249,7 @@ void ContactTracker::afterStep() {
   for (std::uint64_t key : reported_) {
     it = std::lower_bound(it, keys_.end(), key);
     if (it == keys_.end()) break;
-    if (*it == key) classify(static_cast<std::size_t>(it - keys_.begin()), false);
+    if (*it == key) classify(static_cast<std::size_t>(it - keys_.begin()));
   }
   reported_.clear();
 }
@@ -250,7 +261,7 @@ void ContactTracker::dispatch() {
   // ended ones are only marked), so the indices stay valid.
   dispatching_ = true;
   forgetStayHandlers();
-  if (stayMemo_.size() < static_cast<std::size_t>(world_.nextColliderId_) * 2) stayMemo_.resize(static_cast<std::size_t>(world_.nextColliderId_) * 2 + 64, 0u);
+  if (stayMemo_.size() < static_cast<std::size_t>(world_.nextColliderId_) * 2) stayMemo_.resize(static_cast<std::size_t>(world_.nextColliderId_) * 2 + 64);
   for (std::size_t i : exitEvents_) {
     if (!pairs_[i].dropped) deliverExit(i);
   }
@@ -259,8 +270,10 @@ void ContactTracker::dispatch() {
     deliverEnterOrStay(i, true);
     if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
+  // A stay goes out only where one side handles stays: nothing to send, nothing to work out otherwise.
   for (std::size_t i : stayEvents_) {
-    if (!pairs_[i].dropped && !knownWithoutStayHandlers(pairs_[i])) deliverEnterOrStay(i, false);
+    const Pair& p = pairs_[i];
+    if (!p.dropped && (anyStayHandler(*p.a, p.trigger) || anyStayHandler(*p.b, p.trigger))) deliverEnterOrStay(i, false);
   }
   for (const auto* list : {&exitEvents_, &enterEvents_, &stayEvents_}) {
     for (std::size_t i : *list) pairs_[i].pending = Event::None;
@@ -285,28 +298,25 @@ bool handlesStay(const GameObject& o, bool trigger) {
 }  // namespace
 
 bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) {
-  // The answer holds until a callback runs (it may add or remove components).
-  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
-  if (slot < stayMemo_.size() && (stayMemo_[slot] >> 1) == stayStamp_) return (stayMemo_[slot] & 1) != 0;
-  bool handles = handlesStay(c.gameObject(), trigger);
+  const GameObject& own = c.gameObject();
   const Rigidbody2D* rb = c.rigidbody_;
-  handles = handles || (rb && &rb->gameObject() != &c.gameObject() && handlesStay(rb->gameObject(), trigger));
-  if (slot < stayMemo_.size()) stayMemo_[slot] = (stayStamp_ << 1) | (handles ? 1u : 0u);
+  const GameObject* body = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
+  const auto ownCount = static_cast<std::uint32_t>(own.components().size());
+  const auto bodyCount = body ? static_cast<std::uint32_t>(body->components().size()) : 0u;
+  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
+  if (slot < stayMemo_.size()) {
+    const StayMemo& m = stayMemo_[slot];
+    if (m.stamp == stayStamp_ && m.ownComponents == ownCount && m.bodyComponents == bodyCount) return m.handles;
+  }
+  // A component destroyed since only makes this a "maybe": send() looks again.
+  const bool handles = handlesStay(own, trigger) || (body && handlesStay(*body, trigger));
+  if (slot < stayMemo_.size()) stayMemo_[slot] = {stayStamp_, ownCount, bodyCount, handles};
   return handles;
 }
 
-bool ContactTracker::knownWithoutStayHandlers(const Pair& p) const {
-  // From the memo alone, with the collider ids taken from the key.
-  auto none = [&](std::uint32_t id) {
-    const std::size_t slot = static_cast<std::size_t>(id) * 2 + (p.trigger ? 1 : 0);
-    return slot < stayMemo_.size() && stayMemo_[slot] == (stayStamp_ << 1);
-  };
-  return none(static_cast<std::uint32_t>(p.key >> 32)) && none(static_cast<std::uint32_t>(p.key & 0xffffffffu));
-}
-
 void ContactTracker::forgetStayHandlers() {
-  if (++stayStamp_ < (1u << 30)) return;
-  std::fill(stayMemo_.begin(), stayMemo_.end(), 0u);
+  if (++stayStamp_ != 0) return;
+  std::fill(stayMemo_.begin(), stayMemo_.end(), StayMemo{});
   stayStamp_ = 1;
 }
 
@@ -315,8 +325,6 @@ void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
   Collider2D* a = pairs_[index].a;
   Collider2D* b = pairs_[index].b;
   bool trigger = pairs_[index].trigger;
-  // Nobody on either side handles stays: nothing to send, nothing to work out.
-  if (!enter && !anyStayHandler(*a, trigger) && !anyStayHandler(*b, trigger)) return;
   Vec2 relative = enter ? pairs_[index].enterVelocity : velocityOf(*b) - velocityOf(*a);
   if (enter) {
     pairs_[index].delivered = true;
@@ -386,7 +394,6 @@ void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& oth
   ++sending_;
   sendToComponents(receiver, own, other, trigger, e, relative);
   --sending_;
-  forgetStayHandlers();
   flushExits();
 }
 
@@ -396,7 +403,7 @@ void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Col
   if (trigger) {
     for (size_t i = 0; i < components.size(); ++i) {
       Component* c = components[i].get();
-      if (c->isDestroyed()) continue;
+      if (c->isDestroyed() || (e == Event::Stay && !c->handlesTriggerStay())) continue;
       if (e == Event::Enter) c->onTriggerEnter2D(other);
       else if (e == Event::Stay) c->onTriggerStay2D(other);
       else c->onTriggerExit2D(other);
@@ -407,7 +414,7 @@ void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Col
   Collision2D collision(world_, own, other, relative, e != Event::Exit);
   for (size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
-    if (c->isDestroyed()) continue;
+    if (c->isDestroyed() || (e == Event::Stay && !c->handlesCollisionStay())) continue;
     if (e == Event::Enter) c->onCollisionEnter2D(collision);
     else if (e == Event::Stay) c->onCollisionStay2D(collision);
     else c->onCollisionExit2D(collision);

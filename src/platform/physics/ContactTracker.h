@@ -93,11 +93,10 @@ class ContactTracker {
   void mergeFresh();
   void refreshKeys();
   bool scanNonDynamicTriggers();  // false when it found and changed nothing
-  void classify(std::size_t index, bool awakeMarked);
+  void classify(std::size_t index);
   void deliverEnterOrStay(std::size_t index, bool enter);
   bool anyStayHandler(const Collider2D& c, bool trigger);
   void forgetStayHandlers();
-  bool knownWithoutStayHandlers(const Pair& p) const;
   void deliverExit(std::size_t index);
   void queueExit(Collider2D& own, Collider2D& other, bool trigger);
   void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
@@ -107,13 +106,21 @@ class ContactTracker {
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<std::uint64_t> keys_;  // pairs_[i].key, packed for the searches
   std::vector<Pair> fresh_;  // begun during this step, not yet merged in
-  std::vector<Pair> merged_;
   std::vector<std::uint64_t> reported_;  // keys of pairs Box2D reported on since the last classification
   // Indices of the pairs with an event this step, by kind, in key order.
   std::vector<std::size_t> exitEvents_, enterEvents_, stayEvents_;
-  // Per collider id and pair kind: (stamp << 1) | whether its side handles
-  // stays; an entry holds while no callback has run since it was made.
-  std::vector<std::uint32_t> stayMemo_;
+  // Per collider id and pair kind: whether its side (its object and its
+  // body's) handles stays. An entry holds within one dispatch while both
+  // objects have as many components as when it was made: during a dispatch
+  // components are only added (they are removed between frames), and a
+  // component's stay hooks are fixed by its class.
+  struct StayMemo {
+    std::uint32_t stamp = 0;
+    std::uint32_t ownComponents = 0;
+    std::uint32_t bodyComponents = 0;
+    bool handles = false;
+  };
+  std::vector<StayMemo> stayMemo_;
   std::uint32_t stayStamp_ = 1;
   std::vector<QueuedExit> exits_;
   std::size_t exitsHead_ = 0;

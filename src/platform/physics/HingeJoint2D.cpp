@@ -10,42 +10,50 @@
 namespace tarvolo {
 
 void HingeJoint2D::onEnable() {
+  PhysicsWorld::noteOutsideChange();
   world_ = &engine().physics();
   world_->jointEnabled(*this);
 }
 
 void HingeJoint2D::onDisable() {
+  PhysicsWorld::noteOutsideChange();
   if (world_) world_->jointDisabled(*this);
 }
 
 void HingeJoint2D::rebuild() {
+  PhysicsWorld::noteOutsideChange();
   if (!world_ || !wanted_) return;
   world_->jointDisabled(*this);
   world_->jointEnabled(*this);
 }
 
 void HingeJoint2D::setConnectedBody(Rigidbody2D* body) {
+  PhysicsWorld::noteOutsideChange();
   connectedBody_.reset(body);
   rebuild();
 }
 
 void HingeJoint2D::setAnchor(Vec2 a) {
+  PhysicsWorld::noteOutsideChange();
   anchor_ = a;
   rebuild();
 }
 
 void HingeJoint2D::setConnectedAnchor(Vec2 a) {
+  PhysicsWorld::noteOutsideChange();
   connectedAnchor_ = a;
   autoConfigure_ = false;
   rebuild();
 }
 
 void HingeJoint2D::setUseMotor(bool on) {
+  PhysicsWorld::noteOutsideChange();
   useMotor_ = on;
   if (joint_) joint_->EnableMotor(on);
 }
 
 void HingeJoint2D::setMotor(JointMotor2D m) {
+  PhysicsWorld::noteOutsideChange();
   namespace limits = physicsLimits;
   const std::string label = "HingeJoint2D on '" + gameObject().name() + "'";
   if (!limits::within(m.motorSpeed, limits::kMaxAngularSpeed)) return limits::refuse(label, "motor speed", m.motorSpeed);
@@ -59,11 +67,13 @@ void HingeJoint2D::setMotor(JointMotor2D m) {
 }
 
 void HingeJoint2D::setUseLimits(bool on) {
+  PhysicsWorld::noteOutsideChange();
   useLimits_ = on;
   if (joint_) joint_->EnableLimit(on);
 }
 
 void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  PhysicsWorld::noteOutsideChange();
   if (!physicsLimits::isAngle(l.min) || !physicsLimits::isAngle(l.max)) {
     return physicsLimits::refuse("HingeJoint2D on '" + gameObject().name() + "'", "angle limits", Vec2{l.min, l.max});
   }

@@ -152,7 +152,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
   awakeBodies_.reserve(256);
-  awakeColliderIds_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -163,6 +162,7 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
 
 void PhysicsWorld::setGravity(Vec2 g) {
+  noteOutsideChange();
   if (!limits::within(g, limits::kMaxGravity)) return limits::refuse("PhysicsWorld", "gravity", g);
   world_->SetGravity(toB2(g));
   for (Rigidbody2D* rb : bodies_) rb->wakeUp();
@@ -197,19 +197,6 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::dispatchEvents() { contacts_->dispatch(); }
-
-void PhysicsWorld::markAwakeColliders() {
-  for (std::uint32_t id : awakeColliderIds_) awakeColliders_[id] = 0;
-  awakeColliderIds_.clear();
-  if (awakeColliders_.size() < nextColliderId_) awakeColliders_.resize(nextColliderId_ + 64, 0);
-  for (b2Body* b : awakeBodies_) {
-    const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
-    for (const Collider2D* c : rb->colliders_) {
-      awakeColliders_[c->id_] = 1;
-      awakeColliderIds_.push_back(c->id_);
-    }
-  }
-}
 
 void PhysicsWorld::syncTransformsToBodies() {
   // Bodies first: child colliders are placed relative to their body's new pose.
@@ -251,6 +238,7 @@ void PhysicsWorld::syncTransformsToBodies() {
 }
 
 void PhysicsWorld::teleport(b2Body& body, Vec2 position, float degrees, const Component& owner) {
+  noteOutsideChange();
   if (!limits::isPosition(position) || !limits::isAngle(degrees)) {
     if (limits::isPosition(position)) limits::refuse(ownerLabel(owner), "rotation", degrees);
     else limits::refuse(ownerLabel(owner), "position", position);
@@ -281,40 +269,87 @@ void PhysicsWorld::holdFrozenAxes() {
   }
 }
 
+thread_local std::uint64_t PhysicsWorld::outsideChanges_ = 0;
+
+bool PhysicsWorld::gatherWakeCandidates() {
+  if (outsideChanges_ != seenOutsideChanges_) return false;
+  // Past a quarter of the bodies, walking them all is cheaper.
+  const std::size_t budget = poses_.size() / 4;
+  if (awakeBodies_.size() > budget) return false;
+  if (reached_.size() < poses_.size()) reached_.resize(poses_.size(), 0);
+  if (++reachStamp_ == 0) {
+    std::fill(reached_.begin(), reached_.end(), 0u);
+    reachStamp_ = 1;
+  }
+  candidates_.clear();
+  auto reach = [this](b2Body* b) {
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(b->GetUserData().pointer);
+    if (!rb) return;  // static colliders and the joint anchor never move
+    const std::uint32_t i = rb->poseIndex_;
+    if (reached_[i] == reachStamp_) return;
+    reached_[i] = reachStamp_;
+    candidates_.push_back(i);
+  };
+  for (b2Body* b : awakeBodies_) reach(b);
+  // Box2D wakes a body in a step only through a contact or joint with a
+  // body awake then: one awake after the last step, or one woken since.
+  const std::size_t awakeBefore = candidates_.size();
+  for (std::size_t k = 0; k < candidates_.size(); ++k) {
+    b2Body* b = poses_[candidates_[k]].body;
+    if (k >= awakeBefore && !b->IsAwake()) continue;
+    for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) reach(e->other);
+    for (b2JointEdge* j = b->GetJointList(); j; j = j->next) reach(j->other);
+    if (candidates_.size() > budget) return false;
+  }
+  return true;
+}
+
+[[gnu::always_inline]] inline void PhysicsWorld::writeBack(BodyPose& slot, bool& markedChildren) {
+  // Asleep now and at the end of the last step: it has not moved (a
+  // teleport wakes a body and resets its start pose).
+  b2Body* b = slot.body;
+  const bool awake = b->IsAwake();
+  if (!awake && !slot.wasAwake) return;
+  slot.wasAwake = awake;
+  if (awake) awakeBodies_.push_back(b);
+  Rigidbody2D* rb = slot.rb;
+  const b2Vec2 p = b->GetPosition();
+  const float angle = b->GetAngle();
+  if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) return;
+  rb->stepStartX_ = p.x;
+  rb->stepStartY_ = p.y;
+  rb->stepStartAngle_ = angle;
+  Transform& t = *slot.transform;
+  if (t.parent()) {
+    // Nested bodies wait until every top-level one is written.
+    int depth = 0;
+    for (const Transform* up = t.parent(); up; up = up->parent()) ++depth;
+    moved_.push_back({rb, depth});
+    return;
+  }
+  t.setPositionAndRotation(fromB2(p), angle * kRad2Deg);
+  t.hasChanged = false;
+  markedChildren = markedChildren || t.childCount() > 0;
+}
+
 void PhysicsWorld::writeBodiesToTransforms() {
+  const bool fewAwake = gatherWakeCandidates();
+  seenOutsideChanges_ = outsideChanges_;
   moved_.clear();
   awakeBodies_.clear();
-  bool nested = false;
-  for (BodyPose& slot : poses_) {
-    // Asleep now and at the end of the last step: it has not moved (a
-    // teleport wakes a body and resets its start pose).
-    b2Body* b = slot.body;
-    const bool awake = b->IsAwake();
-    if (!awake && !slot.wasAwake) continue;
-    slot.wasAwake = awake;
-    Rigidbody2D* rb = slot.rb;
-    if (awake) awakeBodies_.push_back(b);
-    const b2Vec2& p = b->GetPosition();
-    float angle = b->GetAngle();
-    if (p.x == rb->stepStartX_ && p.y == rb->stepStartY_ && angle == rb->stepStartAngle_) continue;
-    rb->stepStartX_ = p.x;
-    rb->stepStartY_ = p.y;
-    rb->stepStartAngle_ = angle;
-    int depth = 0;
-    for (const Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-    nested = nested || depth > 0;
-    moved_.push_back({rb, depth});
-  }
-  // Parents before children, so a child's own pose is the one that stays.
-  if (nested) {
-    for (size_t i = 1; i < moved_.size(); ++i) {
-      for (size_t j = i; j > 0 && moved_[j - 1].depth > moved_[j].depth; --j) std::swap(moved_[j - 1], moved_[j]);
-    }
-  }
   // Writing a body's own transform leaves the bodies in line with their
   // transforms; moving one with children marks those for the next sync.
   const bool wasSynced = Transform::changeCount() == syncedChanges_;
   bool markedChildren = false;
+  if (fewAwake) {
+    for (std::uint32_t i : candidates_) writeBack(poses_[i], markedChildren);
+  } else {
+    for (BodyPose& slot : poses_) writeBack(slot, markedChildren);
+  }
+  // Parents before children, so a child's own pose is the one that stays.
+  for (size_t i = 1; i < moved_.size(); ++i) {
+    for (size_t j = i; j > 0 && moved_[j - 1].depth > moved_[j].depth; --j) std::swap(moved_[j - 1], moved_[j]);
+  }
   for (const Moved& m : moved_) {
     const b2Body* b = m.rb->body_;
     Transform& t = m.rb->transform();
@@ -328,6 +363,7 @@ void PhysicsWorld::writeBodiesToTransforms() {
 // ------------------------------------------------------------------ bodies
 
 void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
+  noteOutsideChange();
   if (rb.body_) return;
   const Transform& t = rb.transform();
   b2BodyDef def;
@@ -360,7 +396,8 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
   rb.stepStartY_ = def.position.y;
   rb.stepStartAngle_ = def.angle;
   bodies_.push_back(&rb);
-  poses_.push_back({rb.body_, &rb, true});
+  rb.poseIndex_ = static_cast<std::uint32_t>(poses_.size());
+  poses_.push_back({rb.body_, &rb, &rb.transform(), true});
   rb.refreshConstraints();
 
   // Colliders below that belonged to another body (or were static) are ours now.
@@ -376,6 +413,7 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
+  noteOutsideChange();
   if (!rb.body_) return;
   std::vector<Collider2D*> attached = rb.colliders_;
   for (Collider2D* c : attached) {
@@ -387,6 +425,7 @@ void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
   rb.colliders_.clear();
   std::erase(bodies_, &rb);
   std::erase_if(poses_, [&rb](const BodyPose& p) { return p.rb == &rb; });
+  for (std::size_t i = 0; i < poses_.size(); ++i) poses_[i].rb->poseIndex_ = static_cast<std::uint32_t>(i);
   std::erase(constrained_, &rb);
   // Kept so the body resumes its motion if it comes back.
   rb.startVelocity_ = fromB2(rb.body_->GetLinearVelocity());
@@ -402,6 +441,7 @@ void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
+  noteOutsideChange();
   for (Collider2D* c : rb.colliders_) contacts_->endPairsOf(*c);
   if (rb.body_->GetType() == b2_kinematicBody) --kinematicBodies_;
   rb.body_->SetType(b2conv::toB2(rb.bodyType_));
@@ -412,6 +452,7 @@ void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::bodySimulatedChanged(Rigidbody2D& rb) {
+  noteOutsideChange();
   if (!rb.simulated_) {
     for (Collider2D* c : rb.colliders_) contacts_->endPairsOf(*c);
   }
@@ -432,6 +473,7 @@ Rigidbody2D* PhysicsWorld::nearestBody(const Collider2D& c) const {
 // --------------------------------------------------------------- colliders
 
 void PhysicsWorld::colliderEnabled(Collider2D& c) {
+  noteOutsideChange();
   if (c.body_) return;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   c.world_ = this;
@@ -441,6 +483,7 @@ void PhysicsWorld::colliderEnabled(Collider2D& c) {
 }
 
 void PhysicsWorld::colliderDisabled(Collider2D& c) {
+  noteOutsideChange();
   if (c.body_) {
     contacts_->endPairsOf(c);
     detach(c);
@@ -507,6 +550,7 @@ void PhysicsWorld::destroyFixtures(Collider2D& c) {
 }
 
 void PhysicsWorld::colliderShapeChanged(Collider2D& c) {
+  noteOutsideChange();
   if (!c.body_) return;
   destroyFixtures(c);
   buildFixtures(c);
@@ -516,12 +560,14 @@ void PhysicsWorld::colliderShapeChanged(Collider2D& c) {
 }
 
 void PhysicsWorld::colliderTriggerChanged(Collider2D& c) {
+  noteOutsideChange();
   contacts_->endPairsOf(c);
   colliderShapeChanged(c);  // new fixtures: Box2D begins the contacts afresh
   contacts_->flushExits();
 }
 
 void PhysicsWorld::colliderMaterialChanged(Collider2D& c) {
+  noteOutsideChange();
   for (b2Fixture* f : c.fixtures_) {
     f->SetFriction(c.friction_);
     f->SetRestitution(c.bounciness_);
@@ -538,6 +584,7 @@ void PhysicsWorld::colliderMaterialChanged(Collider2D& c) {
 // ------------------------------------------------------------------ joints
 
 void PhysicsWorld::jointEnabled(HingeJoint2D& j) {
+  noteOutsideChange();
   j.world_ = this;
   j.wanted_ = true;
   makeJoint(j);
@@ -545,6 +592,7 @@ void PhysicsWorld::jointEnabled(HingeJoint2D& j) {
 }
 
 void PhysicsWorld::jointDisabled(HingeJoint2D& j) {
+  noteOutsideChange();
   j.wanted_ = false;
   if (j.joint_) {
     b2Joint* joint = j.joint_;
@@ -572,6 +620,7 @@ void PhysicsWorld::makePendingJoints() {
 }
 
 void PhysicsWorld::makeJoint(HingeJoint2D& j) {
+  noteOutsideChange();
   if (j.joint_) return;
   Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
   if (!own || !own->body_) return;

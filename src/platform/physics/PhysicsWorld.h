@@ -18,8 +18,10 @@
 //
 // A resting world costs little beyond Box2D's own step: the transform sync
 // is skipped while no transform has moved, sleeping bodies are not written
-// back, and with few bodies awake only the pairs Box2D reported on or that
-// touch an awake body are looked at.
+// back (with few awake and no body touched in code since the last step,
+// only those the step can have woken are looked at), and with few bodies
+// awake only the pairs Box2D reported on or that touch an awake body are
+// looked at.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +44,7 @@ class GameObject;
 class HingeJoint2D;
 class Input;
 class Rigidbody2D;
+class Transform;
 
 class PhysicsWorld {
  public:
@@ -140,20 +143,28 @@ class PhysicsWorld {
   };
   std::vector<Moved> moved_;
   std::vector<b2Body*> awakeBodies_;
-  // By collider id: 1 when the collider's body is awake after the step
-  // (made by markAwakeColliders() when every pair is to be looked at).
-  void markAwakeColliders();
-  std::vector<std::uint8_t> awakeColliders_;
-  std::vector<std::uint32_t> awakeColliderIds_;  // the ones set, to clear them
-  bool colliderAwake(std::uint32_t id) const { return id < awakeColliders_.size() && awakeColliders_[id] != 0; }
   // The bodies in step order with what the write-back needs first, so a
   // resting body costs one look at its Box2D flags.
   struct BodyPose {
     b2Body* body;
     Rigidbody2D* rb;
+    Transform* transform;  // rb's
     bool wasAwake;  // at the end of the last step
   };
   std::vector<BodyPose> poses_;  // after the step, found while writing poses back
+  // Counts the calls through a body, collider or joint component (on this
+  // thread) that may wake a body between steps. While it stays put, the
+  // write-back looks only at the bodies the step itself can have woken: the
+  // ones awake after the last step and those linked to them by contacts and
+  // joints, so a resting world does not walk every body.
+  static void noteOutsideChange() { ++outsideChanges_; }
+  static thread_local std::uint64_t outsideChanges_;
+  std::uint64_t seenOutsideChanges_ = ~std::uint64_t{0};
+  bool gatherWakeCandidates();  // false: every body is to be looked at
+  void writeBack(BodyPose& slot, bool& markedChildren);
+  std::vector<std::uint32_t> candidates_;  // indices into poses_
+  std::vector<std::uint32_t> reached_;     // by pose index: the gathering that last reached it
+  std::uint32_t reachStamp_ = 0;
   std::uint32_t nextColliderId_ = 1;
   // Transform::changeCount() when every body and collider last matched its
   // transform; syncAll_ when one has joined since.

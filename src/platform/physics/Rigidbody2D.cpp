@@ -20,11 +20,13 @@ std::string bodyLabel(const Rigidbody2D& rb) { return "Rigidbody2D on '" + rb.ga
 }  // namespace
 
 void Rigidbody2D::onEnable() {
+  PhysicsWorld::noteOutsideChange();
   world_ = &engine().physics();
   world_->bodyEnabled(*this);
 }
 
 void Rigidbody2D::onDisable() {
+  PhysicsWorld::noteOutsideChange();
   if (world_) world_->bodyDisabled(*this);
 }
 
@@ -35,6 +37,7 @@ void Rigidbody2D::syncFromTransform() const {
 }
 
 void Rigidbody2D::refreshMass() {
+  PhysicsWorld::noteOutsideChange();
   if (!body_ || body_->GetType() != b2_dynamicBody) return;
   // Box2D works out the centre and inertia from the shapes at density 1;
   // the mass itself stays ours, with the inertia scaled to match.
@@ -51,6 +54,7 @@ void Rigidbody2D::refreshMass() {
 }
 
 void Rigidbody2D::refreshConstraints() {
+  PhysicsWorld::noteOutsideChange();
   if (!body_) return;
   body_->SetFixedRotation(constraints_.freezeRotation);  // resets the mass data
   refreshMass();
@@ -62,6 +66,7 @@ void Rigidbody2D::refreshConstraints() {
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {
+  PhysicsWorld::noteOutsideChange();
   if (type == bodyType_) return;
   bodyType_ = type;
   if (world_ && body_) world_->bodyTypeChanged(*this);
@@ -70,6 +75,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : startVelocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
+  PhysicsWorld::noteOutsideChange();
   if (!limits::isSpeed(v)) return limits::refuse(bodyLabel(*this), "velocity", v);
   if (!body_) {
     startVelocity_ = v;
@@ -85,6 +91,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  PhysicsWorld::noteOutsideChange();
   if (!limits::within(degreesPerSecond, limits::kMaxAngularSpeed)) return limits::refuse(bodyLabel(*this), "angular velocity", degreesPerSecond);
   if (!body_) {
     startAngularVelocity_ = degreesPerSecond;
@@ -101,6 +108,7 @@ Vec2 Rigidbody2D::pointVelocity(Vec2 worldPoint) const {
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
+  PhysicsWorld::noteOutsideChange();
   if (!body_ || !simulated_) return;
   if (!limits::isForce(force)) return limits::refuse(bodyLabel(*this), mode == ForceMode2D::Impulse ? "impulse" : "force", force);
   if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(toB2(force), true);
@@ -108,6 +116,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
+  PhysicsWorld::noteOutsideChange();
   if (!body_) return;
   if (!limits::isForce(localForce)) return limits::refuse(bodyLabel(*this), "relative force", localForce);
   syncFromTransform();
@@ -115,6 +124,7 @@ void Rigidbody2D::addRelativeForce(Vec2 localForce, ForceMode2D mode) {
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+  PhysicsWorld::noteOutsideChange();
   if (!body_ || !simulated_) return;
   if (!limits::isForce(force)) return limits::refuse(bodyLabel(*this), mode == ForceMode2D::Impulse ? "impulse" : "force", force);
   if (!limits::isPosition(worldPoint)) return limits::refuse(bodyLabel(*this), "force point", worldPoint);
@@ -124,6 +134,7 @@ void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
+  PhysicsWorld::noteOutsideChange();
   if (!body_ || !simulated_) return;
   if (!limits::within(torque, limits::kMaxForce)) return limits::refuse(bodyLabel(*this), "torque", torque);
   if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
@@ -131,6 +142,7 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::setMass(float mass) {
+  PhysicsWorld::noteOutsideChange();
   if (!(mass > 0) || !limits::within(mass, limits::kMaxForce)) {
     log::warn("Rigidbody2D on '{}': mass must be above 0, got {}; kept {}", gameObject().name(), mass, mass_);
     return;
@@ -140,6 +152,7 @@ void Rigidbody2D::setMass(float mass) {
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
+  PhysicsWorld::noteOutsideChange();
   if (!limits::within(scale, limits::kMaxGravity)) return limits::refuse(bodyLabel(*this), "gravity scale", scale);
   gravityScale_ = scale;
   if (body_) {
@@ -149,6 +162,7 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 void Rigidbody2D::setDrag(float drag) {
+  PhysicsWorld::noteOutsideChange();
   // Box2D needs damping >= 0: a negative one makes the body's motion grow to NaN.
   if (!(drag >= 0) || !std::isfinite(drag)) return limits::refuse(bodyLabel(*this), "linear drag", drag);
   drag_ = drag;
@@ -156,12 +170,14 @@ void Rigidbody2D::setDrag(float drag) {
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
+  PhysicsWorld::noteOutsideChange();
   if (!(drag >= 0) || !std::isfinite(drag)) return limits::refuse(bodyLabel(*this), "angular drag", drag);
   angularDrag_ = drag;
   if (body_) body_->SetAngularDamping(drag);
 }
 
 void Rigidbody2D::setConstraints(RigidbodyConstraints2D c) {
+  PhysicsWorld::noteOutsideChange();
   if (c == constraints_) return;
   constraints_ = c;
   if (body_) {
@@ -172,18 +188,21 @@ void Rigidbody2D::setConstraints(RigidbodyConstraints2D c) {
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
+  PhysicsWorld::noteOutsideChange();
   RigidbodyConstraints2D c = constraints_;
   c.freezeRotation = freeze;
   setConstraints(c);
 }
 
 void Rigidbody2D::setSimulated(bool on) {
+  PhysicsWorld::noteOutsideChange();
   if (on == simulated_) return;
   simulated_ = on;
   if (world_ && body_) world_->bodySimulatedChanged(*this);
 }
 
 void Rigidbody2D::setContinuous(bool on) {
+  PhysicsWorld::noteOutsideChange();
   continuous_ = on;
   if (body_) body_->SetBullet(on);
 }
@@ -194,6 +213,7 @@ Vec2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::setPosition(Vec2 p) {
+  PhysicsWorld::noteOutsideChange();
   if (!limits::isPosition(p)) return limits::refuse(bodyLabel(*this), "position", p);
   transform().setPosition(p);
   if (body_ && world_) world_->teleport(*body_, p, rotation(), *this);
@@ -205,6 +225,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::setRotation(float degrees) {
+  PhysicsWorld::noteOutsideChange();
   if (!limits::isAngle(degrees)) return limits::refuse(bodyLabel(*this), "rotation", degrees);
   transform().setRotation(degrees);
   if (body_ && world_) world_->teleport(*body_, position(), degrees, *this);
@@ -218,10 +239,12 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
 
 void Rigidbody2D::wakeUp() {
+  PhysicsWorld::noteOutsideChange();
   if (body_ && body_->GetType() != b2_staticBody) body_->SetAwake(true);
 }
 
 void Rigidbody2D::sleep() {
+  PhysicsWorld::noteOutsideChange();
   if (body_) body_->SetAwake(false);
 }
 

@@ -7,6 +7,7 @@
 // Mass is this component's own setting (default 1): adding, removing or
 // resizing colliders only moves the centre of mass and the inertia, never
 // the mass.
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -148,6 +149,7 @@ class Rigidbody2D : public Component {
   // Pose at the start of the current step: tells whether the step moved it
   // and holds frozen axes in place.
   float stepStartX_ = 0, stepStartY_ = 0, stepStartAngle_ = 0;
+  std::uint32_t poseIndex_ = 0;  // its place in the world's write-back list
 };
 
 }  // namespace tarvolo
