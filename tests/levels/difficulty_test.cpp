@@ -72,6 +72,7 @@ struct GridRun {
   int level = 0;
   size_t cell = 0;
   bool ran = false;
+  std::string failure;  // why a run gave no summary: its exit code and output
   bool won = false;
   bool lost = false;
   int stars = 0;
@@ -102,7 +103,10 @@ void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir
   for (int i = 0; i < grid.shots; ++i) command.append(1, ' ').append(shot);
   const testkit::ProgramRun run = testkit::runProgram(command);
   const nlohmann::json s = testkit::runSummaryLine(run.output);
-  if (run.exitCode != 0 || !s.is_object()) return;
+  if (run.exitCode != 0 || !s.is_object()) {
+    r.failure = fmt::format("exit code {}, output:\n{}", run.exitCode, run.output);
+    return;
+  }
   r.ran = true;
   r.won = s.value("won", false);
   r.lost = s.value("gameOver", false) && !r.won;
@@ -134,7 +138,7 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   for (const GridRun& r : runs) {
     const auto [angle, power] = grid.cells[r.cell];
     const std::string launch = fmt::format("level {}, angle {}, power {}", r.level, angle, power);
-    ASSERT_TRUE(r.ran) << launch << ": the game binary gave no run summary";
+    ASSERT_TRUE(r.ran) << launch << ": the game binary gave no run summary; " << r.failure;
     wins[r.level] += r.won ? 1.0 / grid.cells.size() : 0;
     threeStars[r.level] += (r.won && r.stars == 3) ? 1.0 / grid.cells.size() : 0;
     if (power == grid.weakestPower) {
