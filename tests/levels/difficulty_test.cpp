@@ -72,7 +72,7 @@ struct GridRun {
   int level = 0;
   size_t cell = 0;
   bool ran = false;
-  std::string failure;  // why a run gave no summary: its exit code and output
+  std::string failure{};  // why a run gave no summary: its exit code and output
   bool won = false;
   bool lost = false;
   int stars = 0;
