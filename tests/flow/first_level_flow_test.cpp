@@ -37,6 +37,7 @@
 #include "testkit/UiKit.h"
 #include "worldmap/LevelSelectUI.h"
 #include "worldmap/LevelsMap.h"
+#include "worldmap/MapCamera.h"
 #include "worldmap/MapLevel.h"
 #include "worldmap/WaypointsMover.h"
 
@@ -230,6 +231,8 @@ struct FirstLevelFlow : ::testing::Test {
     player->frames(30);
     ASSERT_NO_FATAL_FAILURE(expectOnTheMapAt(1, "first visit"));
     ASSERT_NO_FATAL_FAILURE(expectMarkers(1, "first visit"));
+    ASSERT_TRUE(map()->mapCamera);
+    EXPECT_FALSE(map()->mapCamera->canMoveCamera) << "no dragging the map before level 1 is won";
 
     // Level 1's marker: the character walks there (it stands on it) and the
     // level window opens with the mission.
@@ -298,6 +301,8 @@ struct FirstLevelFlow : ::testing::Test {
     player->frames(90);
     ASSERT_NO_FATAL_FAILURE(expectOnTheMapAt(2, "after the win"));
     ASSERT_NO_FATAL_FAILURE(expectMarkers(2, "after the win"));
+    ASSERT_TRUE(map()->mapCamera);
+    EXPECT_TRUE(map()->mapCamera->canMoveCamera) << "the map can be dragged once level 1 is won";
   }
 };
 
