@@ -106,7 +106,8 @@ class Player {
     e.screen = screen;
     engine_.input().queue(e);
     // The script's event arrives in the frame about to run, converted with the
-    // camera of that frame (no scene load falls between here and then).
+    // camera of that frame: the presses fall on frames without a scene load,
+    // so that is the camera seen here.
     const Vec2 world = engine_.screenToWorld(screen);
     const char* name = action == PointerAction::Down ? "down" : action == PointerAction::Up ? "up" : "move";
     script_ << fmt::format("{} {} {} {}\n", engine_.time().frameCount() + 1, name, world.x, world.y);
@@ -254,7 +255,10 @@ struct FirstLevelFlow : ::testing::Test {
     EXPECT_TRUE(screen->lvNumText->enabled() && screen->lvNumText->gameObject().activeInHierarchy());
     // Level 1 asks for a score: its picture and caption, and no other.
     EXPECT_EQ(screen->levType, "SCORE");
-    EXPECT_TRUE(shown(screen->scoreImage) && shown(screen->scoreObjectiveText)) << "the score objective";
+    ASSERT_TRUE(shown(screen->scoreImage) && shown(screen->scoreObjectiveText)) << "the score objective";
+    const Text* caption = screen->scoreObjectiveText->getComponentInChildren<Text>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(caption->getText().find("Score"), std::string::npos) << "the caption reads '" << caption->getText() << "'";
     for (const Ref<GameObject>* other : {&screen->orbImage, &screen->enemyImage, &screen->distanceImage, &screen->ringsImage,
                                          &screen->scrollObjectiveText, &screen->enemyObjectiveText,
                                          &screen->distanceObjectiveText, &screen->ringsObjectiveText}) {
