@@ -100,6 +100,16 @@ struct SoundTable : ::testing::Test {
     return out;
   }
 
+  // The game's sound manager, its effects list refilled with marker clips.
+  SoundManager* soundManagerWithMarkedEffects() {
+    GameObject* proto = engine->findTemplate("PersistentSoundManager");
+    if (!proto) return nullptr;
+    auto* sound = engine->instantiate(*proto)->getComponent<SoundManager>();
+    engine->step(testkit::kFrame);
+    sound->audioList = markers("A", 78);
+    return sound;
+  }
+
   // Calls the operation by name many times (the random choices are drawn
   // from the seeded generator) and gathers what each call played.
   std::set<Played> outcomes(Component& player, const std::string& operation) {
@@ -129,24 +139,18 @@ std::string describe(const std::set<Played>& s) {
 }
 
 TEST_F(SoundTable, EveryEffectOfTheSoundManagerPlaysItsClip) {
-  GameObject* proto = engine->findTemplate("PersistentSoundManager");
-  ASSERT_NE(proto, nullptr);
-  auto* sound = engine->instantiate(*proto)->getComponent<SoundManager>();
-  engine->step(testkit::kFrame);
-  sound->audioList = markers("A", 78);
+  SoundManager* sound = soundManagerWithMarkedEffects();
+  ASSERT_NE(sound, nullptr);
   sound->phraseList = markers("P", 13);
   for (const SoundRow& row : effectRows()) {
-    EXPECT_EQ(outcomes(*sound, row.operation), row.outcomes)
-        << row.operation << " played " << describe(outcomes(*sound, row.operation));
+    const std::set<Played> seen = outcomes(*sound, row.operation);
+    EXPECT_EQ(seen, row.outcomes) << row.operation << " played " << describe(seen);
   }
 }
 
 TEST_F(SoundTable, RingsAndCoinsPlayTheirElement) {
-  GameObject* proto = engine->findTemplate("PersistentSoundManager");
-  ASSERT_NE(proto, nullptr);
-  auto* sound = engine->instantiate(*proto)->getComponent<SoundManager>();
-  engine->step(testkit::kFrame);
-  sound->audioList = markers("A", 78);
+  SoundManager* sound = soundManagerWithMarkedEffects();
+  ASSERT_NE(sound, nullptr);
   sound->coinSoundList = markers("C", 5);
   struct Case { int ring; std::vector<std::string> clips; float volume; };
   for (const Case& c : {Case{1, {"A43"}, 0.9f}, Case{2, {"A44"}, 0.9f}, Case{3, {"A45"}, 0.9f},
@@ -172,8 +176,8 @@ TEST_F(SoundTable, EverySoundOfTheLevelSelectPlaysItsClip) {
   sound->audioList = markers("A", 18);
   engine->step(testkit::kFrame);
   for (const SoundRow& row : levelSelectRows()) {
-    EXPECT_EQ(outcomes(*sound, row.operation), row.outcomes)
-        << row.operation << " played " << describe(outcomes(*sound, row.operation));
+    const std::set<Played> seen = outcomes(*sound, row.operation);
+    EXPECT_EQ(seen, row.outcomes) << row.operation << " played " << describe(seen);
   }
 }
 
