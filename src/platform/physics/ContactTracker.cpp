@@ -271,9 +271,16 @@ void ContactTracker::dispatch() {
     if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
   // A stay goes out only where one side handles stays: nothing to send, nothing to work out otherwise.
+  // The answer is kept on the pair until the component set changes (a
+  // callback may change it, so it is checked for every pair).
   for (std::size_t i : stayEvents_) {
-    const Pair& p = pairs_[i];
-    if (!p.dropped && (anyStayHandler(*p.a, p.trigger) || anyStayHandler(*p.b, p.trigger))) deliverEnterOrStay(i, false);
+    Pair& p = pairs_[i];
+    if (p.dropped) continue;
+    if (const std::uint64_t generation = world_.engine_.componentSetGeneration(); p.stayGeneration != generation) {
+      p.wantsStay = anyStayHandler(*p.a, p.trigger) || anyStayHandler(*p.b, p.trigger);
+      p.stayGeneration = generation;
+    }
+    if (p.wantsStay) deliverEnterOrStay(i, false);
   }
   for (const auto* list : {&exitEvents_, &enterEvents_, &stayEvents_}) {
     for (std::size_t i : *list) pairs_[i].pending = Event::None;

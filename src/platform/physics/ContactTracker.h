@@ -74,7 +74,9 @@ class ContactTracker {
     bool touchedInStep = false;
     bool enteredA = false, enteredB = false;
     bool dropped = false;
+    bool wantsStay = false;             // one side handles stays, as of stayGeneration
     Event pending = Event::None;
+    std::uint64_t stayGeneration = 0;  // the engine's component-set generation; 0 is never current
   };
   struct QueuedExit {
     Collider2D* own;
