@@ -178,6 +178,7 @@ void Engine::activateHierarchy(GameObject& root, Scene* scene) {
   collectHierarchy(root, all);
   Transform* p = root.transform().parent();
   if (p && p->gameObject().live_) scene = p->gameObject().scene_;
+  noteComponentSetChanged();
   for (GameObject* o : all) {
     o->isTemplate_ = false;
     o->live_ = true;
@@ -225,6 +226,7 @@ GameObject* Engine::cloneHierarchy(const GameObject& original, Transform* parent
     made->type_ = c->type_;
     copy->components_.push_back(std::move(made));
   }
+  noteComponentSetChanged();
   for (Transform* child : original.transform().children()) cloneHierarchy(child->gameObject(), &t, map);
   return copy;
 }
@@ -308,6 +310,7 @@ void Engine::processDestroyQueue() {
       }
       c->destroyed_ = true;
       needsFree_ = true;
+      noteComponentSetChanged();
     }
     std::vector<Ref<GameObject>> queue;
     queue.swap(destroyQueue_);
@@ -321,6 +324,7 @@ void Engine::destroyImmediate(GameObject* object) {
   std::vector<GameObject*> all;
   collectHierarchy(*object, all);
   for (GameObject* o : all) o->destroyed_ = true;  // look-ups skip them from now on
+  noteComponentSetChanged();
   for (GameObject* o : all) {
     if (!o->live_) continue;
     for (auto& c : o->components_) {
@@ -344,6 +348,7 @@ void Engine::destroyImmediate(GameObject* object) {
 void Engine::freeDestroyed() {
   if (!needsFree_) return;
   needsFree_ = false;
+  noteComponentSetChanged();
   std::erase_if(liveComponents_, [](Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {
     if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });

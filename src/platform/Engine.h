@@ -159,6 +159,12 @@ class Engine {
   // Frees an object and its children now, with onDisable/onDestroy for live ones.
   void destroyImmediate(GameObject* object);
   void registerLiveComponent(Component& c);
+  // Bumped whenever a component is added or removed, an object's active
+  // state, parent or destruction changes, or a collider moves to another
+  // body: whatever decides which components a collider's contact events
+  // reach. The physics layer keeps per-collider answers stamped with it.
+  std::uint64_t componentSetGeneration() const { return componentSetGeneration_; }
+  void noteComponentSetChanged() { ++componentSetGeneration_; }
   void setLogicalSize(int w, int h) { logicalWidth_ = w; logicalHeight_ = h; }
 
  private:
@@ -198,6 +204,7 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   Ref<Camera> mainCamera_;
   std::uint32_t nextInstanceId_ = 1;
+  std::uint64_t componentSetGeneration_ = 1;  // 0 is never current
   bool needsFree_ = false;
   bool appPaused_ = false;
   bool quitRequested_ = false;

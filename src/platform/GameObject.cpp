@@ -23,6 +23,7 @@ void GameObject::refreshActiveInHierarchy() {
   bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  engine_->noteComponentSetChanged();
   if (live_ && !destroyed_) {
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -37,6 +38,7 @@ void GameObject::refreshActiveInHierarchy() {
 }
 
 void GameObject::onParentChanged() {
+  engine_->noteComponentSetChanged();
   if (Transform* p = transform_.parent(); p && live_) scene_ = p->gameObject().scene_;
   refreshActiveInHierarchy();
 }
@@ -58,6 +60,7 @@ void GameObject::attach(std::unique_ptr<Component> c, std::type_index typeId) {
   ref.gameObject_ = this;
   if (!ref.type_) ref.type_ = ComponentRegistry::instance().find(typeId);
   components_.push_back(std::move(c));
+  engine_->noteComponentSetChanged();
   if (live_ && !destroyed_) {
     engine_->registerLiveComponent(ref);
     if (activeInHierarchy_) engine_->componentBecameActive(ref);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <box2d/box2d.h>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Box2dConvert.h"
 #include "platform/physics/Collider2D.h"
@@ -260,7 +261,6 @@ void ContactTracker::dispatch() {
   // Pairs keep their places while dispatching (new ones wait in fresh_,
   // ended ones are only marked), so the indices stay valid.
   dispatching_ = true;
-  forgetStayHandlers();
   if (stayMemo_.size() < static_cast<std::size_t>(world_.nextColliderId_) * 2) stayMemo_.resize(static_cast<std::size_t>(world_.nextColliderId_) * 2 + 64);
   for (std::size_t i : exitEvents_) {
     if (!pairs_[i].dropped) deliverExit(i);
@@ -271,9 +271,16 @@ void ContactTracker::dispatch() {
     if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
   // A stay goes out only where one side handles stays: nothing to send, nothing to work out otherwise.
+  // The answer is kept on the pair until the component set changes (a
+  // callback may change it, so it is checked for every pair).
   for (std::size_t i : stayEvents_) {
-    const Pair& p = pairs_[i];
-    if (!p.dropped && (anyStayHandler(*p.a, p.trigger) || anyStayHandler(*p.b, p.trigger))) deliverEnterOrStay(i, false);
+    Pair& p = pairs_[i];
+    if (p.dropped) continue;
+    if (const std::uint64_t generation = world_.engine_.componentSetGeneration(); p.stayGeneration != generation) {
+      p.wantsStay = anyStayHandler(*p.a, p.trigger) || anyStayHandler(*p.b, p.trigger);
+      p.stayGeneration = generation;
+    }
+    if (p.wantsStay) deliverEnterOrStay(i, false);
   }
   for (const auto* list : {&exitEvents_, &enterEvents_, &stayEvents_}) {
     for (std::size_t i : *list) pairs_[i].pending = Event::None;
@@ -298,26 +305,15 @@ bool handlesStay(const GameObject& o, bool trigger) {
 }  // namespace
 
 bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) {
+  const std::uint64_t generation = world_.engine_.componentSetGeneration();
+  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
+  if (slot < stayMemo_.size() && stayMemo_[slot].generation == generation) return stayMemo_[slot].handles;
   const GameObject& own = c.gameObject();
   const Rigidbody2D* rb = c.rigidbody_;
   const GameObject* body = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-  const auto ownCount = static_cast<std::uint32_t>(own.components().size());
-  const auto bodyCount = body ? static_cast<std::uint32_t>(body->components().size()) : 0u;
-  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
-  if (slot < stayMemo_.size()) {
-    const StayMemo& m = stayMemo_[slot];
-    if (m.stamp == stayStamp_ && m.ownComponents == ownCount && m.bodyComponents == bodyCount) return m.handles;
-  }
-  // A component destroyed since only makes this a "maybe": send() looks again.
   const bool handles = handlesStay(own, trigger) || (body && handlesStay(*body, trigger));
-  if (slot < stayMemo_.size()) stayMemo_[slot] = {stayStamp_, ownCount, bodyCount, handles};
+  if (slot < stayMemo_.size()) stayMemo_[slot] = {generation, handles};
   return handles;
-}
-
-void ContactTracker::forgetStayHandlers() {
-  if (++stayStamp_ != 0) return;
-  std::fill(stayMemo_.begin(), stayMemo_.end(), StayMemo{});
-  stayStamp_ = 1;
 }
 
 void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {

@@ -74,7 +74,9 @@ class ContactTracker {
     bool touchedInStep = false;
     bool enteredA = false, enteredB = false;
     bool dropped = false;
+    bool wantsStay = false;             // one side handles stays, as of stayGeneration
     Event pending = Event::None;
+    std::uint64_t stayGeneration = 0;  // the engine's component-set generation; 0 is never current
   };
   struct QueuedExit {
     Collider2D* own;
@@ -96,7 +98,6 @@ class ContactTracker {
   void classify(std::size_t index);
   void deliverEnterOrStay(std::size_t index, bool enter);
   bool anyStayHandler(const Collider2D& c, bool trigger);
-  void forgetStayHandlers();
   void deliverExit(std::size_t index);
   void queueExit(Collider2D& own, Collider2D& other, bool trigger);
   void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
@@ -110,18 +111,14 @@ class ContactTracker {
   // Indices of the pairs with an event this step, by kind, in key order.
   std::vector<std::size_t> exitEvents_, enterEvents_, stayEvents_;
   // Per collider id and pair kind: whether its side (its object and its
-  // body's) handles stays. An entry holds within one dispatch while both
-  // objects have as many components as when it was made: during a dispatch
-  // components are only added (they are removed between frames), and a
-  // component's stay hooks are fixed by its class.
+  // body's) handles stays, and the engine's component-set generation it was
+  // worked out at. A component's stay hooks are fixed by its class, so the
+  // answer holds, across steps and frames, until that generation moves.
   struct StayMemo {
-    std::uint32_t stamp = 0;
-    std::uint32_t ownComponents = 0;
-    std::uint32_t bodyComponents = 0;
+    std::uint64_t generation = 0;
     bool handles = false;
   };
   std::vector<StayMemo> stayMemo_;
-  std::uint32_t stayStamp_ = 1;
   std::vector<QueuedExit> exits_;
   std::size_t exitsHead_ = 0;
   std::vector<Collider2D*> scanFound_;

@@ -423,6 +423,7 @@ void PhysicsWorld::bodyDisabled(Rigidbody2D& rb) {
     c->body_ = nullptr;
   }
   rb.colliders_.clear();
+  engine_.noteComponentSetChanged();
   std::erase(bodies_, &rb);
   std::erase_if(poses_, [&rb](const BodyPose& p) { return p.rb == &rb; });
   for (std::size_t i = 0; i < poses_.size(); ++i) poses_[i].rb->poseIndex_ = static_cast<std::uint32_t>(i);
@@ -493,6 +494,7 @@ void PhysicsWorld::colliderDisabled(Collider2D& c) {
 }
 
 void PhysicsWorld::attach(Collider2D& c) {
+  engine_.noteComponentSetChanged();  // the collider's events may now reach another body's object
   if (Rigidbody2D* rb = nearestBody(c)) {
     c.rigidbody_ = rb;
     c.body_ = rb->body_;
@@ -510,6 +512,7 @@ void PhysicsWorld::attach(Collider2D& c) {
 }
 
 void PhysicsWorld::detach(Collider2D& c) {
+  engine_.noteComponentSetChanged();
   destroyFixtures(c);
   if (Rigidbody2D* rb = c.rigidbody_) {
     std::erase(rb->colliders_, &c);

@@ -55,6 +55,71 @@ TEST_F(PhysicsTest, StaysReachTheSideThatHandlesThemWhileTheOtherOnlyCountsEnter
   EXPECT_EQ(countOf(ballLines, "Ball:stay:Ground"), 2);
 }
 
+// A collider whose body is its parent, rolling on a ground that only
+// counts enters and exits; a change made between steps decides from the
+// next step on who gets the stays.
+struct StayChangeCase {
+  const char* name;
+  bool feetJournal;        // the collider's own object starts with a handler
+  const char* watched;     // the stay line looked for
+  int before, after;       // stays of that line in the two steps before and after
+  void (*change)(Engine&, GameObject& ninja, GameObject& feet, GameObject& rider, Lines& lines);
+};
+
+class StayChanges : public PhysicsTest, public ::testing::WithParamInterface<StayChangeCase> {};
+
+TEST_P(StayChanges, TakeEffectFromTheNextStep) {
+  const StayChangeCase& k = GetParam();
+  GameObject* ground = makeBox(*engine, "Ground", {0, -0.5f}, {10, 1}, std::nullopt);
+  ground->addComponent<testkit::EnterExitCounter>();
+  GameObject* ninja = engine->createObject("Ninja");
+  ninja->transform().setPosition({0, 0.3f});
+  ninja->addComponent<Rigidbody2D>();
+  GameObject* feet = makeCircle(*engine, "Feet", {0, 0.3f}, 0.3f, std::nullopt);
+  feet->transform().setParent(&ninja->transform());
+  if (k.feetJournal) journalOn(*feet, lines);
+  // A body with no collider of its own, floating where the ninja is.
+  GameObject* rider = engine->createObject("Rider");
+  rider->transform().setPosition({0, 0.3f});
+  rider->addComponent<Rigidbody2D>()->setGravityScale(0);
+  journalOn(*rider, lines);
+  auto roll = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      if (Rigidbody2D* body = feet->getComponent<Collider2D>()->attachedRigidbody()) body->setVelocity({0.5f, body->velocity().y});
+      steps(1);
+    }
+  };
+  roll(20);
+  take();
+  roll(2);
+  EXPECT_EQ(countOf(take(), k.watched), k.before) << "before the change";
+  k.change(*engine, *ninja, *feet, *rider, lines);
+  roll(1);  // the frame's destroy queue runs after its fixed steps
+  take();
+  roll(2);
+  EXPECT_EQ(countOf(lines, k.watched), k.after) << "after the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StayDelivery, StayChanges,
+    ::testing::Values(
+        StayChangeCase{"HandlerAddedToTheBodysObject", false, "Ninja:stay:Ground", 0, 2,
+                       [](Engine&, GameObject& ninja, GameObject&, GameObject&, Lines& l) { journalOn(ninja, l); }},
+        StayChangeCase{"HandlerDestroyed", true, "Feet:stay:Ground", 2, 0,
+                       [](Engine& e, GameObject&, GameObject& feet, GameObject&, Lines&) {
+                         e.destroy(feet.getComponent<testkit::ContactJournal>());
+                       }},
+        // Contact callbacks reach disabled components too, stays included.
+        StayChangeCase{"HandlerDisabled", true, "Feet:stay:Ground", 2, 2,
+                       [](Engine&, GameObject&, GameObject& feet, GameObject&, Lines&) {
+                         feet.getComponent<testkit::ContactJournal>()->setEnabled(false);
+                       }},
+        StayChangeCase{"ColliderMovedToABodyWithAHandler", false, "Rider:stay:Ground", 0, 2,
+                       [](Engine&, GameObject&, GameObject& feet, GameObject& rider, Lines&) {
+                         feet.transform().setParent(&rider.transform());
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Records every callback of a level world that piles up, settles partly and
 // is disturbed twice, with one of the two after-step passes.
 Lines runLevel(bool fullPass, int* fewAwakeSteps) {
