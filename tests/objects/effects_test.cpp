@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundManager.h"
+#include "level/GameController.h"
+#include "ninja/Skull.h"
 #include "objects/EffectEnds.h"
 #include "objects/HitVfx.h"
 #include "objects/PersistantVfxPrefab.h"
@@ -11,6 +13,8 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/scene/SceneManager.h"
+#include "progress/SaveKeys.h"
 #include "testkit/PhysicsKit.h"
 #include "testkit/Testkit.h"
 
@@ -294,6 +298,39 @@ TEST_F(EffectsFixture, SpawnerWithoutATemplateMakesNothing) {
   spawner->spawnAtStart = true;
   stepSeconds(9);
   EXPECT_TRUE(spawner->objsSpawned.empty());
+}
+
+// In the level play scene a launched ninja landing on level 1's ground
+// raises its dust; a restart's new scene has a spawner of its own again.
+TEST(LevelEffects, TheNinjaLandingInLevelOneRaisesGroundDustAndARestartKeepsTheSpawner) {
+  auto engine = testkit::makeHeadlessEngine();
+  engine->prefs().setInt(keys::CurrentLvl, 1);
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  engine->runFrames(60 * 8);  // the mission card and the pan
+  PersistantVfxPrefab* vfx = PersistantVfxPrefab::Instance(*engine);
+  ASSERT_NE(vfx, nullptr);
+  for (const char* field : {"stonePuff", "woodPuff", "boxPuff", "glassPuff", "planetPuff", "spikeBallDestroyVfx",
+                            "stoneBallDestroyVfx", "vanillaActionHit"}) {
+    EXPECT_NE(vfx->referencedObject(field), nullptr) << field;
+  }
+  GameController* gc = GameController::Instance(*engine);
+  Skull* ninja = gc ? dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get()) : nullptr;
+  ASSERT_NE(ninja, nullptr);
+  const Vec2 anchor = ninja->center;
+  testkit::Pointer(*engine).drag(anchor, anchor + Vec2{-2.2f, -1.0f});
+  ASSERT_TRUE(ninja->isBallThrown);
+  bool dust = false;
+  for (int i = 0; i < 240 && !dust; ++i) {
+    engine->step(kFrame);
+    for (const std::string& name : liveEffects(*engine)) dust = dust || name.find("PlanetPuff") != std::string::npos;
+  }
+  EXPECT_TRUE(dust);
+
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  engine->runFrames(2);
+  PersistantVfxPrefab* again = PersistantVfxPrefab::Instance(*engine);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->isDestroyed());
 }
 
 }  // namespace
