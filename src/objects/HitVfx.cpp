@@ -10,6 +10,12 @@
 
 namespace tarvolo {
 
+namespace {
+// Pieces placed a hair above what they rest on touch down as a level loads;
+// such settling touches (and resting re-contacts) are not impacts.
+constexpr float kMinImpactSpeed = 1.0f;
+}  // namespace
+
 void playMaterialImpact(vfxObjType material, SoundManager& sounds, PersistantVfxPrefab* vfx, Vec2 at, bool byNinja,
                         bool trigger) {
   switch (material) {
@@ -53,7 +59,7 @@ void hitVfx::start() {
 
 void hitVfx::onCollisionEnter2D(const Collision2D& collision) {
   SoundManager* sounds = soundManager.get();
-  if (!sounds) return;
+  if (!sounds || collision.relativeVelocity().length() < kMinImpactSpeed) return;
   const Vec2 at = collision.contactCount() > 0 ? collision.contact(0).point : transform().position();
   playMaterialImpact(vfxObjType, *sounds, vfxManager.get(), at, collision.gameObject().compareTag(tags::Skull), false);
 }

@@ -154,7 +154,8 @@ struct Impact {
 
 class MaterialImpact : public EffectsFixture {
  protected:
-  Impact drop(vfxObjType material, bool trigger, const std::string& fallerTag, bool withSpawner = true) {
+  Impact drop(vfxObjType material, bool trigger, const std::string& fallerTag, bool withSpawner = true,
+              float fallerY = 1.5f) {
     if (withSpawner) addSpawner();
     GameObject* piece = testkit::makeBox(*e, "Piece", {0, 0}, {2, 0.5f}, std::nullopt, trigger);
     if (trigger) {
@@ -162,7 +163,7 @@ class MaterialImpact : public EffectsFixture {
     } else {
       piece->addComponent<hitVfx>()->vfxObjType = material;
     }
-    GameObject* faller = testkit::makeBox(*e, "Faller", {0, 1.5f}, {0.5f, 0.5f});
+    GameObject* faller = testkit::makeBox(*e, "Faller", {0, fallerY}, {0.5f, 0.5f});
     faller->setTag(fallerTag);
     audio.clearEvents();
     Impact seen;
@@ -223,6 +224,14 @@ TEST_F(MaterialImpact, WithoutASpawnerOnlyTheSoundPlays) {
   const auto expected = clipsOf(&SoundManager::stoneImpact);
   const Impact seen = drop(vfxObjType::stone, false, "Skull", /*withSpawner=*/false);
   EXPECT_EQ(seen.clips, expected);
+  EXPECT_TRUE(seen.effects.empty());
+}
+
+TEST_F(MaterialImpact, ABodySettlingOntoAPieceIsNoImpact) {
+  addSoundManager();
+  // Resting a hair above the piece, as level pieces are placed.
+  const Impact seen = drop(vfxObjType::stone, false, "Skull", true, 0.25f + 0.25f + 0.015f);
+  EXPECT_TRUE(seen.clips.empty());
   EXPECT_TRUE(seen.effects.empty());
 }
 
