@@ -411,6 +411,13 @@ back_key = {"name": "BackKey", "components": [{"type": "BackKey", "backButtons":
     UI + "/RestrictPlay/Buttons/Map", UI + "/GameOverMenu/Close", UI + "/VictoryMenu/Buttons/Map",
     UI + "/Hud/PauseBtn"]}]} if registered("BackKey", "backButtons") else None
 
+# The level's effects spawner: the impact effects that level pieces ask for.
+vfx_spawner = {"name": "PersistantVfxPrefab", "components": [dict(
+    {"type": "PersistantVfxPrefab"},
+    **{field: {"template": "fx/" + field[0].upper() + field[1:]} for field in (
+        "stonePuff", "woodPuff", "boxPuff", "glassPuff", "planetPuff", "spikeBallDestroyVfx", "stoneBallDestroyVfx",
+        "vanillaActionHit")})]}
+
 scene = {
     "version": 1,
     "objects": [
@@ -418,6 +425,7 @@ scene = {
         {"name": "CameraStartPoint", "position": [0, 0]},
         {"name": "CameraEndPoint", "position": [0, 0]},
         {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
+        vfx_spawner,
         controller,
         {"name": "Dots"},
         score_popups,

@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Writes the impact effect templates under assets/templates/fx/ that the
+level's effects spawner (PersistantVfxPrefab in the scene "Main") copies:
+one short particle burst per material, each removing itself with
+TimedDestroy."""
+import json
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+
+def burst(name, sprite, count, color, end_color, speed=(1.5, 3.5), size=(0.15, 0.3), life=(0.3, 0.6),
+          gravity=(0, -6), spin=(0, 360), lifetime=1.0):
+    return {"version": 1, "object": {"name": name, "components": [
+        {"type": "ParticleEmitter", "playOnAwake": True, "looping": False, "duration": life[1], "rateOverTime": 0,
+         "burstCount": count, "startLifetime": list(life), "startSpeed": list(speed), "startSize": list(size),
+         "coneAngle": 180, "gravity": list(gravity), "drag": 1, "sizeOverLife": [1, 0.4],
+         "startColor": color, "endColor": end_color, "simulationSpace": "World", "maxParticles": count,
+         "sprite": sprite, "sortingLayerName": "Default", "sortingOrder": 6, "startRotation": list(spin)},
+        {"type": "TimedDestroy", "secondsTillDestory": lifetime},
+    ]}}
+
+
+WHITE, FADE = [1, 1, 1, 1], [1, 1, 1, 0]
+DUST = "art/fx/puff.svg"
+templates = {
+    "StonePuff": burst("StonePuff", "art/fx/stone-chip.svg", 6, WHITE, FADE),
+    "WoodPuff": burst("WoodPuff", "art/fx/wood-chip.svg", 6, WHITE, FADE),
+    "BoxPuff": burst("BoxPuff", DUST, 8, [0.96, 0.86, 0.7, 0.9], [0.96, 0.86, 0.7, 0], speed=(0.8, 2), size=(0.3, 0.5),
+                     gravity=(0, 0.5)),
+    "GlassPuff": burst("GlassPuff", "art/fx/glass-shard.svg", 8, WHITE, FADE, speed=(2, 4.5)),
+    "PlanetPuff": burst("PlanetPuff", DUST, 8, [0.78, 0.7, 0.55, 0.9], [0.78, 0.7, 0.55, 0], speed=(0.8, 2),
+                        size=(0.3, 0.5), gravity=(0, 0.5)),
+    "SpikeBallDestroyVfx": burst("SpikeBallDestroyVfx", "art/fx/spike-shard.svg", 10, WHITE, FADE, speed=(3, 6),
+                                 size=(0.25, 0.4), life=(0.5, 0.9), lifetime=1.2),
+    "StoneBallDestroyVfx": burst("StoneBallDestroyVfx", "art/fx/stone-chip.svg", 12, WHITE, FADE, speed=(3, 6),
+                                 size=(0.3, 0.5), life=(0.5, 0.9), lifetime=1.2),
+    "VanillaActionHit": burst("VanillaActionHit", "art/fx/hit-spark.svg", 6, [1, 1, 0.9, 1], [1, 0.9, 0.5, 0],
+                              speed=(2, 4), life=(0.15, 0.3), gravity=(0, 0), spin=(0, 90), lifetime=0.5),
+}
+
+for name, template in templates.items():
+    (ASSETS / "templates" / "fx" / f"{name}.json").write_text(json.dumps(template, indent=1) + "\n")
