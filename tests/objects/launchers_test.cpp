@@ -98,7 +98,6 @@ TEST_F(LauncherTest, BarrelFiresOnceAlongItsHeadingAtTheRelease) {
   w.step();
   ASSERT_TRUE(barrel->shooting());
   const float heading = barrel->transform().rotation();
-  tap({0, 0});  // a second release during the wait is ignored
   for (int i = 0; i < 30 && barrel->hasSkull; ++i) w.step();
   ASSERT_FALSE(barrel->hasSkull);
 
@@ -107,10 +106,27 @@ TEST_F(LauncherTest, BarrelFiresOnceAlongItsHeadingAtTheRelease) {
   EXPECT_NEAR(v.normalized().x, expected.x, 0.05f);
   EXPECT_NEAR(v.normalized().y, expected.y, 0.05f);
   EXPECT_NEAR(v.length(), barrel->barrelShootPower / body().mass(), 0.5f) << "one impulse, not two";
-  EXPECT_EQ(plays("shootFromBarrel"), 1u);
   EXPECT_TRUE(ninjaShown());
   EXPECT_FALSE(ninja->isInteracting);
   EXPECT_NEAR(barrel->transform().rotation(), heading, 1e-3f) << "the rotation pauses after a shot";
+}
+
+// Switched off, the barrel's rotation pause no longer shields the wait: a
+// second release then must not start a second shot.
+TEST_F(LauncherTest, UnpoweredBarrelStillFiresItsNinjaOnce) {
+  auto* barrel = spawn<BarrelRotater>("BarrelRotater", {200, 60});
+  ASSERT_TRUE(flyInto({200, 60}, {0, -1}, [&] { return barrel->hasSkull; }));
+  barrel->powerOff();
+  tap({0, 0});
+  ASSERT_TRUE(barrel->shooting());
+  tap({0, 0});  // during the wait
+  for (int i = 0; i < 30 && barrel->hasSkull; ++i) w.step();
+  ASSERT_FALSE(barrel->hasSkull);
+  const Vec2 v = body().velocity();
+  EXPECT_NEAR(v.length(), barrel->barrelShootPower / body().mass(), 0.5f);
+  w.step(20);
+  EXPECT_EQ(plays("shootFromBarrel"), 1u);
+  EXPECT_LT((body().velocity() - v).length(), v.length() * 0.5f) << "no second shot";
 }
 
 TEST_F(LauncherTest, BarrelIgnoresAReleaseWhilePaused) {
