@@ -37,11 +37,12 @@ inline constexpr const char Rope[] = "Rope";
 inline constexpr const char WallJump[] = "WallJump";
 inline constexpr const char Water[] = "Water";
 inline constexpr const char Barrel[] = "Barrel";
+inline constexpr const char Station[] = "Station";
 
-inline constexpr std::array<std::string_view, 28> kAll = {
+inline constexpr std::array<std::string_view, 29> kAll = {
     Untagged, MainCamera, Map, Skull, Ground, Stone, Wood, WoodBox, Glass, Bounce,
     OutOfMap, TNT, InstantDeath, Bubble, Lazer, Boulder, Spinner, SpinnerWood, SmallPlanet, BigPlanet,
-    Button, MovingPlatformLeftRight, MovingPlatformJumpUp, Door, Rope, WallJump, Water, Barrel};
+    Button, MovingPlatformLeftRight, MovingPlatformJumpUp, Door, Rope, WallJump, Water, Barrel, Station};
 
 constexpr bool isKnown(std::string_view tag) {
   for (std::string_view t : kAll) {

@@ -19,6 +19,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/input/PlayInput.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
@@ -158,7 +159,7 @@ void Skull::followWithCamera(float dt) {
 void Skull::flightFrame(float dt) {
   flipSprite();
   if (circleCol2D && circleCol2D->isTrigger() && transform().localPosition().y >= 0) circleCol2D->setIsTrigger(false);
-  if (input().pointerPressedThisFrame()) useFlightAbilities();
+  if (playPointerPressed(*this)) useFlightAbilities();
   restDetection(dt);
 }
 
@@ -188,10 +189,9 @@ void Skull::aimInput() {
   const bool levelDecided = gc && gc->GameOver();
   // Once the level is won or lost no aim starts and none launches.
   if (levelDecided && isPressed) cancelAim();
-  if (time().timeScale() == 0) return;
-  if (input().pointerPressedThisFrame()) {
+  if (playPointerPressed(*this)) {
     if (!levelDecided) CheckRangeRubber();
-  } else if (input().pointerReleasedThisFrame() && isPressed) {
+  } else if (playPointerReleased(*this) && isPressed) {
     isPressed = false;
     if (abilitiesCheck && abilitiesCheck->shotPrediction) prepareLastShotTrail();
     if (!isBallThrown) {

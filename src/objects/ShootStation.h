@@ -1,31 +1,45 @@
 #pragma once
-// A launch station: a trigger area at a launch point. The anchored ninja
-// waiting inside it takes it as its station (the camera frames the station,
-// the launch marks it as shot from).
+// A launch station: a trigger area that catches a flying ninja and anchors it
+// here for a new launch with the rubber band, as from the level's starting
+// point, without spending a ninja. A station tagged "Station" scores a
+// "Transit" trick. Once the ninja is launched from it, the station accepts a
+// ninja again after `timeTillReactivate`. A floor button may switch it.
 //
-// This is the first station's part of the launch station only: it adopts a
-// ninja that is anchored (kinematic body) in its area, whether the ninja is
-// there when the station starts or arrives later. Catching a flying ninja,
-// re-anchoring it, the score popup, the highlight, the reactivation delay
-// and the power switch follow with the full launch station.
+// A ninja that is already anchored in its area (the level's first station)
+// is only taken as this station's ninja, whether it is there when the
+// station starts or arrives later.
 #include "ninja/LaunchStation.h"
 
 namespace tarvolo {
 
 class Collider2D;
+class GameController;
 class Skull;
+class SpriteRenderer;
 
 class ShootStation : public LaunchStation {
  public:
+  Ref<GameController> gameController;  // found at start when not set
   Ref<Skull> playerScript;
   Ref<GameObject> playerObj;
   Ref<GameObject> centerOfShootStation;  // the rubber band's anchor at this station
   Ref<Collider2D> ShootStationCollider;  // found at start when not set
-  bool hasShot = false;                  // set by the ninja's launch
+  float timeTillReactivate = 1;
+  bool hasShot = false;  // set by the ninja's launch
+  Ref<GameObject> circleAnimation;  // the highlight while a caught ninja waits
+  bool isControlledByButton = false;
+  bool poweredOn = true;
+  Ref<SpriteRenderer> energySprite;  // level data
 
   void start() override;
+  void update() override;
   void onTriggerEnter2D(Collider2D& other) override;
   void onTriggerStay2D(Collider2D& other) override;
+
+  void powerOn();
+  void powerOff();
+  void checkPowerOn();
+  void getEnergySprite() {}
 
   Vec2 framedPosition() const override;
   void markShotFrom() override { hasShot = true; }
@@ -33,6 +47,7 @@ class ShootStation : public LaunchStation {
   static void reflect(TypeBuilder<ShootStation>& t);
 
  private:
+  void catchFlyingNinja(Skull& ninja);
   // Takes the ninja behind `other` if it is an anchored ninja.
   void adoptAnchoredNinja(Collider2D& other);
   void adopt(Skull& ninja);

@@ -1,0 +1,56 @@
+#pragma once
+// A rotating barrel cannon: the ninja flies into its mouth, disappears
+// inside, and is fired out along the barrel's heading when the player lets go
+// of the touch. A floor button may switch it (the mouth opens and closes).
+#include "objects/NinjaCarry.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace tarvolo {
+
+class Collider2D;
+class Skull;
+class SoundManager;
+class SpriteRenderer;
+
+class BarrelRotater : public Component {
+ public:
+  Ref<Collider2D> ourCollider;  // the mouth; found at start when not set
+  int barrelShootPower = 20;
+  float rotationSpeed = 1;
+  bool clockwise = true;
+  bool hasSkull = false;
+  Ref<GameObject> playerObj;
+  Ref<Skull> playerScript;
+  Ref<GameObject> shootLocation;  // the muzzle point where the ninja waits and leaves
+  bool isControlledByButton = false;
+  bool poweredOn = true;
+  Ref<SpriteRenderer> energySprite;
+  Ref<SoundManager> soundManager;
+  float shootDelayTime = 0;  // rotation paused after a shot
+
+  void start() override;
+  void update() override;
+  void onTriggerEnter2D(Collider2D& other) override;
+
+  void powerOn();
+  void powerOff();
+  void checkPowerOn();
+  void getEnergySprite();
+  void setBarrel(bool enabled);
+  void enablePlayerColliderAndSprite(bool enable);
+
+  // The shot has begun and not yet left the barrel.
+  bool shooting() const { return shooting_; }
+
+  static void reflect(TypeBuilder<BarrelRotater>& t);
+
+ private:
+  Routine shootNinja();
+  Vec2 muzzle() const;
+
+  NinjaCarry carry_;
+  bool shooting_ = false;
+};
+
+}  // namespace tarvolo
