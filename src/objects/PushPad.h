@@ -4,6 +4,7 @@
 // clears forces after each step), never a constant force that would keep
 // accelerating the body.
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace tarvolo {
 
