@@ -1,5 +1,7 @@
 #include "objects/ButtonOnOff.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
 #include "level/Tags.h"
@@ -38,12 +40,13 @@ void ButtonOnOff::start() {
 }
 
 void ButtonOnOff::update() {
-  if (timer <= 0) return;
+  if (timer <= 0 || touching_ > 0) return;
   timer -= time().deltaTime();
   if (timer <= 0 && !isPermanent) turnButtonOff();
 }
 
 void ButtonOnOff::onCollisionEnter2D(const Collision2D& collision) {
+  ++touching_;
   if (Skull* ninja = ninjaOnButton(collision.gameObject())) ninja->setAnimState(pose::Stand);
   press(collision.gameObject());
 }
@@ -55,7 +58,9 @@ void ButtonOnOff::onCollisionExit2D(const Collision2D& collision) {
     if (Rigidbody2D* body = ninja->rigid2D.get()) body->setDrag(0);
     ninja->setAnimState(pose::Flip);
   }
-  if (!isPermanent) turnButtonOff();
+  touching_ = std::max(0, touching_ - 1);
+  // Another body still on the button keeps it down.
+  if (!isPermanent && touching_ == 0) turnButtonOff();
 }
 
 void ButtonOnOff::press(GameObject& body) {

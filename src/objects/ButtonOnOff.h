@@ -1,7 +1,7 @@
 #pragma once
 // The floor button: any body resting on it keeps it pressed; it releases
-// when a contact ends or autoDeactivateTime after the last contact step,
-// unless it is permanent. Pressing powers the driven objects on (or off,
+// when the last touching body leaves or autoDeactivateTime after it was last
+// pressed with nothing on it, unless it is permanent. Pressing powers the driven objects on (or off,
 // with buttonTurnsOnObjects false); releasing does the opposite. Only a
 // change between released and pressed reaches the driven objects.
 #include <string>
@@ -43,6 +43,9 @@ class ButtonOnOff : public Component {
   void showPressed(bool on);
   void powerDriven(bool on);
   bool pressed_ = false;
+  // Bodies touching the button now: a resting body may fall asleep and stop
+  // sending contact steps, and must still hold the button down.
+  int touching_ = 0;
 };
 
 }  // namespace tarvolo

@@ -43,11 +43,12 @@ void MovingPlatform::moveFrame() {
   platform->transform().setPosition(at);
   checkElapTimeDuration();
   // Markers are compared in the plane: their depth is not the platform's.
+  // Reaching the marker a hair before the leg's time is up also ends the
+  // leg: the next one starts from its beginning rather than near its end.
   const bool legDone = fraction >= 1;
-  if (!returning && (legDone || Vec2::distance(at, end) < kOnMarker)) {
-    returning = true;
-  } else if (returning && (legDone || Vec2::distance(at, start) < kOnMarker)) {
-    returning = false;
+  if (legDone || Vec2::distance(at, to) < kOnMarker) {
+    returning = !returning;
+    elapsedTime = 0;
   }
 }
 
