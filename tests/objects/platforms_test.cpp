@@ -263,6 +263,33 @@ TEST_F(Rides, ADeadNinjaIsNeitherCarriedNorCrouched) {
   EXPECT_NE(ninja->animState, pose::Crouch);
 }
 
+TEST_F(Pieces, APlatformWithoutRiderAttachmentAndADoorWithoutLampStillWork) {
+  GameObject* root = w.engine->createObject("BarePlatform");
+  GameObject* deck = w.engine->createObject("BareDeck");
+  GameObject* end = w.engine->createObject("BareEnd");
+  end->transform().setPosition({4, 0});
+  auto* moving = root->addComponent<MovingPlatform>();
+  moving->platform = deck;
+  moving->platformStartPos = root;
+  moving->platformEndPos = end;
+  moving->isMovingHorizontal = true;
+  GameObject* door = w.engine->createObject("BareDoor");
+  door->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+  auto* hinge = door->addComponent<HingeDoor>();
+  hinge->isControlledByButton = true;
+  w.step();
+  EXPECT_EQ(moving->parentingScript.get(), nullptr);
+  EXPECT_EQ(hinge->energySprite.get(), nullptr);
+  pointer.down({0, 0});
+  w.step();
+  pointer.up({0, 0});
+  w.stepSeconds(0.5f);
+  EXPECT_GT(deck->transform().position().x, 0.5f) << "the platform moves without riders";
+  hinge->powerOff();
+  hinge->powerOn();
+  EXPECT_TRUE(door->getComponent<Rigidbody2D>()->isDynamic());
+}
+
 // ------------------------------------------------------------------ motion
 
 TEST_F(Pieces, APlatformShuttlesBetweenItsMarkersAndALegOfNoTimeIsDoneAtOnce) {
