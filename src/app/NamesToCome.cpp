@@ -8,7 +8,6 @@ constexpr NameToCome kNamesToCome[] = {
     {"MasterCoinHolder", "", "UIManager::coinTally, on \"CoinsHolder\" (implements CoinTally)"},
     {"PipeBubble", "", "Skull::touchBubble, on a bubble"},
     {"PipeBubble", "bubbleBreakParticles", "Skull::touchBubble: the bubble's break particles"},
-    {"NoChildRotate", "", "Skull::resetAllArrows, on the up arrow"},
     {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
     {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
 };

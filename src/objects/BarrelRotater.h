@@ -4,6 +4,7 @@
 // of the touch. A floor button may switch it (the mouth opens and closes).
 #include "objects/NinjaCarry.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Routine.h"
 
 namespace tarvolo {

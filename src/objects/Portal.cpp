@@ -5,6 +5,7 @@
 #include "level/Tags.h"
 #include "ninja/Skull.h"
 #include "objects/PowerLamp.h"
+#include "platform/Time.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"

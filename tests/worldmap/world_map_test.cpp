@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "testkit/RenderTestkit.h"
+#include "worldmap/WaypointsPath.h"
 
 namespace tarvolo::testing {
 namespace {
