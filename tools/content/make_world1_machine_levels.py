@@ -22,12 +22,15 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
+# The score each level asks for: above what five flops or one good flight
+# score, reached by a few well-placed launches.
+TARGET = {n: 99999 for n in range(11, 26)}
 
 
 def level11():
     # A first launch station in the air: caught there, the ninja is launched
     # again from it towards a second one and the boxes beyond.
-    lv = Level(11, "medium", 99999)
+    lv = Level(11, "medium", TARGET[11])
     lv.build_frame()
     lv.station(3.5, 1.0)
     lv.tower(7.0, 3)
@@ -41,7 +44,7 @@ def level11():
 
 def level12():
     # A barrel on a stone base fires the ninja over a pit.
-    lv = Level(12, "medium", 99999, pits=[(5.0, 10.0)])
+    lv = Level(12, "medium", TARGET[12], pits=[(5.0, 10.0)])
     lv.build_frame()
     lv.stone_wall(1.5, 1)
     lv.barrel(1.5, -1.8, heading=45, power=12)
@@ -55,7 +58,7 @@ def level12():
 def level13():
     # A barrel chain: the first barrel fires into the second, which fires on
     # over a pit to the boxes at the far end.
-    lv = Level(13, "medium", 99999, pits=[(10.0, 15.0)])
+    lv = Level(13, "medium", TARGET[13], pits=[(10.0, 15.0)])
     lv.build_frame()
     lv.barrel(2.0, -1.5, heading=50, power=11)
     lv.barrel(9.0, 1.6, heading=50, power=9)
@@ -68,7 +71,7 @@ def level13():
 
 def level14():
     # Push pads at the foot of a bamboo wall throw the ninja over it.
-    lv = Level(14, "medium", 99999)
+    lv = Level(14, "medium", TARGET[14])
     lv.build_frame()
     lv.push_pad(2.0, rotation=-20, thrust=PAD_THRUST)
     lv.push_pad(3.6, rotation=-20, thrust=PAD_THRUST)
@@ -85,7 +88,7 @@ def level14():
 def level15():
     # A floor button opens the hinge door that shields a box tower; a station
     # waits above the door.
-    lv = Level(15, "large", 99999)
+    lv = Level(15, "large", TARGET[15])
     lv.build_frame()
     door = lv.hinge_door(6.0)
     lv.floor_button(1.0, [door])
@@ -101,11 +104,11 @@ def level15():
 def level16():
     # A moving platform shuttles over a wide pit: ride it and jump off (let
     # go) on to the shelves beyond.
-    lv = Level(16, "large", 99999, pits=[(2.0, 14.0)])
+    lv = Level(16, "large", TARGET[16], pits=[(2.0, 11.0)])
     lv.build_frame()
-    lv.moving_platform(3.5, -2.0, 12.5, -2.0, duration=3)
+    lv.moving_platform(3.5, -2.0, 9.0, -2.0, duration=2.5)
     lv.tower(0.5, 2)
-    lv.shelf(17.0, 3)
+    lv.shelf(15.5, 3)
     lv.tower(21.0, 4)
     lv.pyramid(26.0, 3)
     lv.tower(32.0, 5)
@@ -114,10 +117,10 @@ def level16():
 
 def level17():
     # A tall wall blocks the way; a portal in front of it leads past it.
-    lv = Level(17, "large", 99999)
+    lv = Level(17, "large", TARGET[17])
     lv.build_frame()
     lv.bank(7.0, GROUND_TOP, 8.5)
-    lv.portal(3.0, -1.0, 10.0, 1.0, "right")
+    lv.portal(3.0, -2.4, 10.0, 0.5, "right")
     lv.tower(4.5, 2)
     lv.pyramid(13.5, 3)
     lv.tower(18.0, 5)
@@ -130,7 +133,7 @@ def level17():
 def level18():
     # A button raises a sliding platform under a station; the stone steps
     # beside it lead to the far boxes.
-    lv = Level(18, "large", 99999, pits=[(8.0, 12.0)])
+    lv = Level(18, "large", TARGET[18], pits=[(8.0, 12.0)])
     lv.build_frame()
     lift = lv.sliding_platform(5.0, -2.0, 5.0, 1.5, duration=2, controlled=True, powered=False)
     lv.floor_button(0.5, [lift])
@@ -146,7 +149,7 @@ def level18():
 def level19():
     # A chain fence hangs over a pit: climb through it (hold the touch) and
     # drop beyond it.
-    lv = Level(19, "large", 99999, pits=[(4.0, 9.0)])
+    lv = Level(19, "large", TARGET[19], pits=[(4.0, 9.0)])
     lv.build_frame()
     lv.chain_fence(6.5, -3.0, width=3.0, height=4.0)
     lv.tower(3.0, 3)
@@ -161,7 +164,7 @@ def level19():
 def level20():
     # A button powers the barrel on the post: once pressed, the barrel fires
     # ninjas far over the pits.
-    lv = Level(20, "large", 99999, pits=[(8.0, 12.0), (20.0, 24.0)])
+    lv = Level(20, "large", TARGET[20], pits=[(8.0, 12.0), (20.0, 24.0)])
     lv.build_frame()
     barrel = lv.barrel(5.0, -0.5, heading=45, power=14, controlled=True, powered=False)
     lv.post(5.0)
@@ -176,7 +179,7 @@ def level20():
 
 def level21():
     # Station relay into a barrel chain.
-    lv = Level(21, "xlarge", 99999, pits=[(6.0, 10.0), (24.0, 28.0)])
+    lv = Level(21, "xlarge", TARGET[21], pits=[(6.0, 10.0), (24.0, 28.0)])
     lv.build_frame()
     lv.station(3.0, 1.5)
     lv.tower(4.5, 3)
@@ -192,7 +195,7 @@ def level21():
 def level22():
     # A button opens the door in front of the moving platform's landing; the
     # push pads beyond throw the ninja to the far boxes.
-    lv = Level(22, "xlarge", 99999, pits=[(4.0, 13.0)])
+    lv = Level(22, "xlarge", TARGET[22], pits=[(4.0, 13.0)])
     lv.build_frame()
     door = lv.hinge_door(2.5)
     lv.floor_button(0.0, [door])
@@ -208,7 +211,7 @@ def level22():
 
 def level23():
     # Over a fence to a station, then a portal past the great wall.
-    lv = Level(23, "xlarge", 99999, pits=[(3.5, 8.0)])
+    lv = Level(23, "xlarge", TARGET[23], pits=[(3.5, 8.0)])
     lv.build_frame()
     lv.chain_fence(5.75, -3.0, width=3.0, height=4.0)
     lv.push_pad(10.0, rotation=-20, thrust=PAD_THRUST)
@@ -225,7 +228,7 @@ def level23():
 def level24():
     # A button both slides a bridge over the pit and powers the barrel at its
     # end; the barrel fires into a second one.
-    lv = Level(24, "xlarge", 99999, pits=[(5.0, 12.0), (26.0, 30.0)])
+    lv = Level(24, "xlarge", TARGET[24], pits=[(5.0, 12.0), (26.0, 30.0)])
     lv.build_frame()
     bridge = lv.sliding_platform(4.0, -1.5, 9.5, -1.5, duration=3, controlled=True, powered=False)
     barrel = lv.barrel(13.0, -2.0, heading=45, power=12, controlled=True, powered=False)
@@ -241,7 +244,7 @@ def level24():
 
 def level25():
     # The machine dojo: every piece of the world on one long course.
-    lv = Level(25, "xlarge", 99999, pits=[(3.0, 8.0), (16.0, 21.0), (33.0, 36.0)])
+    lv = Level(25, "xlarge", TARGET[25], pits=[(3.0, 8.0), (16.0, 21.0), (33.0, 36.0)])
     lv.build_frame()
     door = lv.hinge_door(9.5)
     barrel = lv.barrel(13.0, -1.0, heading=45, power=12, controlled=True, powered=False)
