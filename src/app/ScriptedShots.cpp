@@ -41,6 +41,11 @@ bool ShotDriver::ninjaCanBeAimed(Engine& engine) {
   return !intro || intro->openingCameraPanComplete;
 }
 
+bool ShotDriver::levelDecided(Engine& engine) {
+  GameController* gc = GameController::Instance(engine);
+  return gc && gc->GameOver();
+}
+
 bool ShotDriver::ninjaIsHeld(Engine& engine) {
   GameController* gc = GameController::Instance(engine);
   Skull* ninja = gc ? dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get()) : nullptr;

@@ -43,6 +43,8 @@ class ShotDriver {
   // Also presses the intro's skip button as soon as it shows.
   void setSkipIntro(bool skip) { skipIntro_ = skip; }
   bool finished() const { return next_ >= shots_.size() && step_ < 0; }
+  // Whether the level in play is won or lost (false outside a level).
+  static bool levelDecided(Engine& engine);
 
  private:
   static bool ninjaCanBeAimed(Engine& engine);

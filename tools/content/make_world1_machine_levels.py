@@ -24,7 +24,7 @@ from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
 # The score each level asks for: above what five flops or one good flight
 # score, reached by a few well-placed launches.
-TARGET = {n: 99999 for n in range(11, 26)}
+TARGET = {11: 5400, 12: 11300, 13: 5300, 14: 2000, 15: 5100, 16: 2700, 17: 6100, 18: 4200, 19: 4300, 20: 3700, 21: 3600, 22: 2600, 23: 4000, 24: 99999, 25: 3600}
 
 
 def level11():
@@ -70,18 +70,21 @@ def level13():
 
 
 def level14():
-    # Push pads at the foot of a bamboo wall throw the ninja over it.
+    # Push pads at the foot of a bamboo wall throw the ninja over it, on to
+    # the boxes behind it; more pads and a second wall further on.
     lv = Level(14, "medium", TARGET[14])
     lv.build_frame()
     lv.push_pad(2.0, rotation=-20, thrust=PAD_THRUST)
     lv.push_pad(3.6, rotation=-20, thrust=PAD_THRUST)
     lv.bank(6.0, GROUND_TOP, 5.5)
-    lv.tower(8.5, 3)
-    lv.push_pad(12.0, once=True, thrust=400)
-    lv.pyramid(16.0, 3)
-    lv.bank(20.0, GROUND_TOP, 4.0)
+    lv.tower(9.2, 5)
+    lv.tower(10.4, 4)
+    lv.pyramid(13.5, 3)
+    lv.push_pad(17.0, once=True, thrust=400)
     lv.push_pad(18.6, rotation=-20, thrust=PAD_THRUST)
+    lv.bank(20.5, GROUND_TOP, 4.0)
     lv.tower(23.0, 5)
+    lv.tower(25.0, 3)
     return lv
 
 
@@ -151,7 +154,7 @@ def level19():
     # drop beyond it.
     lv = Level(19, "large", TARGET[19], pits=[(4.0, 9.0)])
     lv.build_frame()
-    lv.chain_fence(6.5, -3.0, width=3.0, height=4.0)
+    lv.chain_fence(6.5, -3.0, width=2.0, height=4.0)
     lv.tower(3.0, 3)
     lv.tower(10.5, 4)
     lv.shelf(15.0, 3)
@@ -232,8 +235,8 @@ def level24():
     lv.build_frame()
     bridge = lv.sliding_platform(4.0, -1.5, 9.5, -1.5, duration=3, controlled=True, powered=False)
     barrel = lv.barrel(13.0, -2.0, heading=45, power=12, controlled=True, powered=False)
-    lv.floor_button(0.5, [bridge, barrel])
-    lv.tower(2.5, 3)
+    lv.floor_button(0.3, [bridge, barrel])
+    lv.tower(1.9, 3)
     lv.barrel(21.0, 0.5, heading=35, power=12)
     lv.tower(16.0, 4)
     lv.pyramid(33.0, 4)

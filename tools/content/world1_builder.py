@@ -257,5 +257,12 @@ def write_levels(makers):
     for make in makers:
         lv = make()
         path = out / f"Level {lv.number}.json"
-        path.write_text(json.dumps(lv.scene(), indent=1) + "\n")
+        text = json.dumps(lv.scene(), indent=1) + "\n"
+        if path.exists() and path.read_text() == text:
+            continue
+        # Written beside and moved into place: a game reading the scene
+        # meanwhile sees the old file or the new one, never half of one.
+        part = path.with_name(path.name + ".part")
+        part.write_text(text)
+        part.replace(path)
         print(f"wrote {path}")
