@@ -24,7 +24,7 @@ from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
 # The score each level asks for: above what five flops or one good flight
 # score, reached by a few well-placed launches.
-TARGET = {11: 5400, 12: 11300, 13: 5300, 14: 2000, 15: 5100, 16: 2700, 17: 6100, 18: 4200, 19: 4300, 20: 3700, 21: 3600, 22: 2600, 23: 4000, 24: 99999, 25: 3600}
+TARGET = {11: 5400, 12: 11300, 13: 5300, 14: 2000, 15: 5100, 16: 2700, 17: 6100, 18: 4200, 19: 4300, 20: 3700, 21: 6800, 22: 2600, 23: 5100, 24: 7000, 25: 3600}
 
 
 def level11():
@@ -93,11 +93,11 @@ def level15():
     # waits above the door.
     lv = Level(15, "large", TARGET[15])
     lv.build_frame()
-    door = lv.hinge_door(6.0)
-    lv.floor_button(1.0, [door])
-    lv.tower(7.5, 5)
-    lv.tower(9.5, 4)
-    lv.station(12.0, 2.0)
+    door = lv.gate(6.0)
+    lv.floor_button(-0.2, [door])
+    lv.tower(8.4, 5)
+    lv.tower(10.2, 4)
+    lv.station(12.5, -0.5)
     lv.pyramid(20.0, 4)
     lv.stone_steps(26.0, 3, box_on_top=True)
     lv.tower(33.0, 4)
@@ -186,9 +186,10 @@ def level21():
     lv.build_frame()
     lv.station(3.0, 1.5)
     lv.tower(4.5, 3)
-    lv.barrel(12.0, -1.0, heading=45, power=11)
-    lv.barrel(19.0, 1.0, heading=35, power=12)
-    lv.tower(15.5, 3)
+    lv.barrel(14.5, 2.2, heading=50, power=8)
+    lv.barrel(21.5, 2.5, heading=60, power=9)
+    lv.tower(12.5, 3)
+    lv.tower(17.5, 4)
     lv.pyramid(31.0, 4)
     lv.tower(36.0, 5)
     lv.tower(38.0, 4)
@@ -200,7 +201,7 @@ def level22():
     # push pads beyond throw the ninja to the far boxes.
     lv = Level(22, "xlarge", TARGET[22], pits=[(4.0, 13.0)])
     lv.build_frame()
-    door = lv.hinge_door(2.5)
+    door = lv.gate(2.5)
     lv.floor_button(0.0, [door])
     lv.moving_platform(5.0, -2.0, 12.0, -2.0, duration=2.5)
     lv.tower(15.0, 4)
@@ -213,14 +214,16 @@ def level22():
 
 
 def level23():
-    # Over a fence to a station, then a portal past the great wall.
-    lv = Level(23, "xlarge", TARGET[23], pits=[(3.5, 8.0)])
+    # Through a fence over a pit, a push pad up to a station, then a portal
+    # past the great wall.
+    lv = Level(23, "xlarge", TARGET[23], pits=[(3.5, 7.0)])
     lv.build_frame()
-    lv.chain_fence(5.75, -3.0, width=3.0, height=4.0)
+    lv.chain_fence(5.25, -3.0, width=2.0, height=4.0)
+    lv.tower(8.0, 2)
     lv.push_pad(10.0, rotation=-20, thrust=PAD_THRUST)
     lv.station(13.0, 2.0)
     lv.tower(15.0, 3)
-    lv.portal(19.0, -1.0, 26.0, 1.0, "right")
+    lv.portal(19.0, -2.4, 26.0, 0.5, "right")
     lv.bank(22.5, GROUND_TOP, 8.5)
     lv.pyramid(29.0, 4)
     lv.tower(35.0, 5)
@@ -249,7 +252,7 @@ def level25():
     # The machine dojo: every piece of the world on one long course.
     lv = Level(25, "xlarge", TARGET[25], pits=[(3.0, 8.0), (16.0, 21.0), (33.0, 36.0)])
     lv.build_frame()
-    door = lv.hinge_door(9.5)
+    door = lv.gate(9.5)
     barrel = lv.barrel(13.0, -1.0, heading=45, power=12, controlled=True, powered=False)
     lv.floor_button(1.0, [door, barrel])
     lv.moving_platform(3.8, -2.2, 7.2, -2.2, duration=2)

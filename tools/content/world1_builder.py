@@ -213,6 +213,14 @@ class Level:
             self.objects[-1]["scale"] = [1, r(scale)]
         return name
 
+    def gate(self, x):
+        """A hinge door under a bamboo wall that reaches out of the view: the only way on
+        is through the door, once a button has powered it. The door hangs a little above the
+        ground, so that once powered it swings freely from its hinge. Returns its name."""
+        door = self.hinge_door(x, bottom=GROUND_TOP + 0.1)
+        self.bank(x, GROUND_TOP + 3.25, 12)
+        return door
+
     def moving_platform(self, x0, y0, x1, y1, duration=2.0, jump_up=False, controlled=False, powered=True):
         """A platform shuttling between two points; a rider jumps off when the touch ends
         (sideways, or straight up with the platform's speed when `jump_up`)."""
