@@ -6,8 +6,6 @@ namespace {
 
 constexpr NameToCome kNamesToCome[] = {
     {"MasterCoinHolder", "", "UIManager::coinTally, on \"CoinsHolder\" (implements CoinTally)"},
-    {"PipeBubble", "", "Skull::touchBubble, on a bubble"},
-    {"PipeBubble", "bubbleBreakParticles", "Skull::touchBubble: the bubble's break particles"},
     {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
     {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
 };
