@@ -22,10 +22,7 @@ void ProjectileShooter::getEnergySprite() {
   if (!energySprite) log::warn("{} '{}': no '{}' sprite; the power state is not shown", typeName(), gameObject().name(), kLampName);
 }
 
-void ProjectileShooter::startShooting() {
-  if (shooting_.running()) return;
-  shooting_ = startRoutine(shootBalls());
-}
+void ProjectileShooter::startShooting() { startRoutine(shootBalls()); }
 
 Routine ProjectileShooter::shootBalls() {
   for (;;) {

@@ -38,7 +38,7 @@ class ProjectileShooter : public Component, public IcanUseButton {
 
  protected:
   // Starts the endless release rhythm; the first release comes one interval
-  // later. It stops when the emitter's object is deactivated.
+  // later. It stops when the emitter is deactivated or disabled.
   void startShooting();
   // Makes one projectile from `original` at the spawn point.
   virtual void release(const GameObject& original, Vec2 spawnAt) = 0;
@@ -58,7 +58,6 @@ class ProjectileShooter : public Component, public IcanUseButton {
  private:
   Routine shootBalls();
   void releaseOne();
-  RoutineHandle shooting_;
   int released_ = 0;
   bool warned_ = false;
 };
