@@ -17,10 +17,7 @@ Vec2 shootDirectionVector(shootDirection direction) {
   return {0, 1};
 }
 
-void ProjectileShooter::getEnergySprite() {
-  energySprite = powerlamp::findOn(gameObject());
-  if (!energySprite) log::warn("{} '{}': no '{}' sprite; the power state is not shown", typeName(), gameObject().name(), kLampName);
-}
+void ProjectileShooter::getEnergySprite() { energySprite = powerlamp::findOn(gameObject(), typeName()); }
 
 void ProjectileShooter::startShooting() { startRoutine(shootBalls()); }
 

@@ -22,7 +22,6 @@ Vec2 shootDirectionVector(shootDirection direction);
 
 class ProjectileShooter : public Component, public IcanUseButton {
  public:
-  static constexpr const char* kLampName = "EnergyOnOffSprite";
   // The shortest interval the data may set: one release per few frames.
   static constexpr float kMinShootBallRate = 0.05f;
 
