@@ -24,7 +24,7 @@ from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
 # The score each level asks for: above what five flops or one good flight
 # score, reached by a few well-placed launches.
-TARGET = {11: 5400, 12: 11300, 13: 5300, 14: 2000, 15: 5100, 16: 2700, 17: 6100, 18: 4200, 19: 4300, 20: 3700, 21: 6800, 22: 2600, 23: 5100, 24: 7000, 25: 3600}
+TARGET = {11: 5400, 12: 11400, 13: 5300, 14: 2000, 15: 2100, 16: 2700, 17: 6200, 18: 4300, 19: 4400, 20: 3700, 21: 6800, 22: 2500, 23: 5100, 24: 7000, 25: 4600}
 
 
 def level11():
@@ -94,7 +94,7 @@ def level15():
     lv = Level(15, "large", TARGET[15])
     lv.build_frame()
     door = lv.gate(6.0)
-    lv.floor_button(-0.2, [door])
+    lv.floor_button(4.7, [door])
     lv.tower(8.4, 5)
     lv.tower(10.2, 4)
     lv.station(12.5, -0.5)
