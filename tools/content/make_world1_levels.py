@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the scenes of world 1's levels 4 to 10, assets/scenes/"Level N.json".
+"""Writes the scenes of world 1's levels 4 to 10, assets/scenes/"Level N.json",
+with the builder of world1_builder.py (make_world1_machine_levels.py writes
+levels 11 to 25).
 
 Every level is a strip of ground at the launch height (top at y = -3.5) from
 the left wall (x = -9.5) to the right wall at the camera limit plus 9, with

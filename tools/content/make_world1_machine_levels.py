@@ -24,7 +24,8 @@ from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
 # The score each level asks for: above what five flops or one good flight
 # score, reached by a few well-placed launches.
-TARGET = {11: 5400, 12: 11400, 13: 5300, 14: 2000, 15: 2100, 16: 2700, 17: 6200, 18: 4300, 19: 4400, 20: 3700, 21: 6800, 22: 2500, 23: 5100, 24: 7000, 25: 4600}
+TARGET = {11: 5400, 12: 11400, 13: 5400, 14: 2000, 15: 2100, 16: 2700, 17: 6200, 18: 4300,
+          19: 4400, 20: 3800, 21: 6800, 22: 2500, 23: 5100, 24: 7000, 25: 4600}
 
 
 def level11():
@@ -89,8 +90,8 @@ def level14():
 
 
 def level15():
-    # A floor button opens the hinge door that shields a box tower; a station
-    # waits above the door.
+    # A floor button at the foot of a gate opens its hinge door; behind it
+    # stand box towers and a station.
     lv = Level(15, "large", TARGET[15])
     lv.build_frame()
     door = lv.gate(6.0)
@@ -197,7 +198,7 @@ def level21():
 
 
 def level22():
-    # A button opens the door in front of the moving platform's landing; the
+    # A button opens the gate in front of the moving platform's pit; the
     # push pads beyond throw the ninja to the far boxes.
     lv = Level(22, "xlarge", TARGET[22], pits=[(4.0, 13.0)])
     lv.build_frame()
