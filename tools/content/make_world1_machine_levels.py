@@ -24,7 +24,8 @@ from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
 # The score each level asks for: above what five flops or one good flight
 # score, reached by a few well-placed launches.
-TARGET = {11: 5400, 12: 11400, 13: 5400, 14: 2000, 15: 2100, 16: 2700, 17: 6300, 18: 4300, 19: 4400, 20: 3800, 21: 6900, 22: 2500, 23: 5200, 24: 7000, 25: 4600}
+TARGET = {11: 5400, 12: 11400, 13: 5400, 14: 2000, 15: 2100, 16: 2700, 17: 6300, 18: 4300,
+          19: 4400, 20: 3800, 21: 6900, 22: 2500, 23: 5200, 24: 7000, 25: 4600}
 
 
 def level11():
