@@ -108,6 +108,7 @@ controller = {
         "bkgSprite": "Main Camera/Background",
         "bkgList": ["art/world1/background.svg"],
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
+        "orbExplosionEffectPrefab": {"template": "fx/OrbExplosionEffect"},
         "leftArrowSelNinja": UI + "/NinjaLeft",
         "rightArrowSelNinja": UI + "/NinjaRight",
         "ScoreObjects": [f"ScorePopups/ScorePopup{i + 1}" for i in range(POPUPS)],
