@@ -41,8 +41,8 @@ templates = {
 
 # The scroll taken: golden sparks burst from where it was (the level
 # controller's orbExplosionEffectPrefab).
-templates["OrbExplosionEffect"] = burst("OrbExplosionEffect", "art/fx/hit-spark.svg", 14, [1, 0.93, 0.55, 1],
-                                        [1, 0.75, 0.25, 0], speed=(2, 5), size=(0.2, 0.4), life=(0.4, 0.8),
+templates["OrbExplosionEffect"] = burst("OrbExplosionEffect", "art/fx/hit-spark.svg", 20, [1, 0.93, 0.55, 1],
+                                        [1, 0.75, 0.25, 0], speed=(2, 5), size=(0.3, 0.55), life=(0.4, 0.8),
                                         gravity=(0, -1), lifetime=1.0)
 
 for name, template in templates.items():
