@@ -70,6 +70,7 @@ void GetRing::onTriggerEnter2D(Collider2D& other) {
 }
 
 void GetRing::turnOffAnimator() {
+  findParts();
   if (Animator* animator = animator_.get()) animator->setEnabled(false);
 }
 
