@@ -3,6 +3,8 @@
 #include "audio/SoundManager.h"
 #include "level/Tags.h"
 #include "ninja/Skull.h"
+#include "objects/HitVfx.h"
+#include "objects/PersistantVfxPrefab.h"
 #include "objects/PowerLamp.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -27,31 +29,10 @@ void BarrelRotater::start() {
   if (!ourCollider) ourCollider = gameObject().getComponent<Collider2D>();
   if (!soundManager) soundManager = SoundManager::Instance(engine());
   getEnergySprite();
-  if (isControlledByButton) {
-    checkPowerOn();
-  } else if (SpriteRenderer* lamp = energySprite.get()) {
-    lamp->setEnabled(false);
-  }
+  applyPowerStartRule();
 }
 
-void BarrelRotater::getEnergySprite() { energySprite = powerlamp::findOn(gameObject()); }
-
-void BarrelRotater::powerOn() {
-  poweredOn = true;
-  setBarrel(true);
-  powerlamp::tint(energySprite.get(), true);
-}
-
-void BarrelRotater::powerOff() {
-  poweredOn = false;
-  setBarrel(false);
-  powerlamp::tint(energySprite.get(), false);
-}
-
-void BarrelRotater::checkPowerOn() {
-  if (poweredOn) powerOn();
-  else powerOff();
-}
+void BarrelRotater::getEnergySprite() { energySprite = powerlamp::findOn(gameObject(), "BarrelRotater"); }
 
 void BarrelRotater::setBarrel(bool enabled) {
   if (Collider2D* mouth = ourCollider.get()) mouth->setEnabled(enabled);
@@ -62,6 +43,11 @@ void BarrelRotater::enablePlayerColliderAndSprite(bool enable) {
   if (!ninja) return;
   if (enable) carry_.show();
   else carry_.hide(*ninja);
+}
+
+PersistantVfxPrefab* BarrelRotater::effects() const {
+  const hitVfxTrigger* material = gameObject().getComponent<hitVfxTrigger>();
+  return material ? material->getVFX_Manager() : nullptr;
 }
 
 Vec2 BarrelRotater::muzzle() const {
@@ -97,6 +83,7 @@ void BarrelRotater::onTriggerEnter2D(Collider2D& other) {
   if (Animator* anim = gameObject().getComponent<Animator>()) anim->setTrigger("EnterBarrel");
   playerScript = ninja;
   playerObj = &ninja->gameObject();
+  if (PersistantVfxPrefab* fx = effects()) fx->createVanillaActionHit(ninja->transform().position());
   if (SoundManager* s = soundManager.get()) s->enterBarrel();
   hasSkull = true;
   enablePlayerColliderAndSprite(false);
@@ -108,6 +95,7 @@ Routine BarrelRotater::shootNinja() {
   shootDelayTime = kBarrelPauseAfterShot;
   if (Animator* anim = gameObject().getComponent<Animator>()) anim->setTrigger("ShootBarrel");
   co_await wait(kBarrelShotWait);
+  if (PersistantVfxPrefab* fx = effects()) fx->createBoxPuff(transform().position());
   Skull* ninja = playerScript.get();
   if (ninja) {
     const Vec2 from = transform().position();
@@ -133,14 +121,8 @@ void BarrelRotater::reflect(TypeBuilder<BarrelRotater>& t) {
       .field("clockwise", &BarrelRotater::clockwise)
       .field("hasSkull", &BarrelRotater::hasSkull)
       .field("shootLocation", &BarrelRotater::shootLocation)
-      .field("isControlledByButton", &BarrelRotater::isControlledByButton)
-      .field("poweredOn", &BarrelRotater::poweredOn)
-      .field("energySprite", &BarrelRotater::energySprite)
-      .field("shootDelayTime", &BarrelRotater::shootDelayTime)
-      .op("powerOn", &BarrelRotater::powerOn)
-      .op("powerOff", &BarrelRotater::powerOff)
-      .op("checkPowerOn", &BarrelRotater::checkPowerOn)
-      .op("getEnergySprite", &BarrelRotater::getEnergySprite);
+      .field("shootDelayTime", &BarrelRotater::shootDelayTime);
+  reflectSwitchable(t);
 }
 
 TARVOLO_COMPONENT(BarrelRotater);

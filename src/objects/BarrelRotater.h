@@ -2,6 +2,7 @@
 // A rotating barrel cannon: the ninja flies into its mouth, disappears
 // inside, and is fired out along the barrel's heading when the player lets go
 // of the touch. A floor button may switch it (the mouth opens and closes).
+#include "objects/IcanUseButton.h"
 #include "objects/NinjaCarry.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -10,11 +11,12 @@
 namespace tarvolo {
 
 class Collider2D;
+class PersistantVfxPrefab;
 class Skull;
 class SoundManager;
 class SpriteRenderer;
 
-class BarrelRotater : public Component {
+class BarrelRotater : public Component, public IcanUseButton {
  public:
   Ref<Collider2D> ourCollider;  // the mouth; found at start when not set
   int barrelShootPower = 20;
@@ -24,9 +26,6 @@ class BarrelRotater : public Component {
   Ref<GameObject> playerObj;
   Ref<Skull> playerScript;
   Ref<GameObject> shootLocation;  // the muzzle point where the ninja waits and leaves
-  bool isControlledByButton = false;
-  bool poweredOn = true;
-  Ref<SpriteRenderer> energySprite;
   Ref<SoundManager> soundManager;
   float shootDelayTime = 0;  // rotation paused after a shot
 
@@ -34,10 +33,7 @@ class BarrelRotater : public Component {
   void update() override;
   void onTriggerEnter2D(Collider2D& other) override;
 
-  void powerOn();
-  void powerOff();
-  void checkPowerOn();
-  void getEnergySprite();
+  void getEnergySprite() override;
   void setBarrel(bool enabled);
   void enablePlayerColliderAndSprite(bool enable);
 
@@ -46,9 +42,17 @@ class BarrelRotater : public Component {
 
   static void reflect(TypeBuilder<BarrelRotater>& t);
 
+ protected:
+  // The mouth opens with the power and closes without it.
+  void onPowerOn() override { setBarrel(true); }
+  void onPowerOff() override { setBarrel(false); }
+
  private:
   Routine shootNinja();
   Vec2 muzzle() const;
+  // The level's effects spawner, reached through the barrel's own material
+  // tag (hitVfxTrigger); null when either is missing.
+  PersistantVfxPrefab* effects() const;
 
   NinjaCarry carry_;
   bool shooting_ = false;

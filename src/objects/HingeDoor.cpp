@@ -3,6 +3,7 @@
 #include "level/Tags.h"
 #include "ninja/NinjaPose.h"
 #include "ninja/Skull.h"
+#include "objects/PowerLamp.h"
 #include "platform/Log.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -25,9 +26,7 @@ void HingeDoor::start() {
 }
 
 void HingeDoor::getEnergySprite() {
-  Transform* lamp = transform().find(kLampName);
-  energySprite = lamp ? lamp->gameObject().getComponent<SpriteRenderer>() : nullptr;
-  if (!energySprite) log::warn("HingeDoor '{}': no '{}' sprite; the power state is not shown", gameObject().name(), kLampName);
+  energySprite = powerlamp::findOn(gameObject(), "HingeDoor");
 }
 
 void HingeDoor::onPowerOn() {

@@ -12,7 +12,6 @@ class Rigidbody2D;
 
 class HingeDoor : public Component, public IcanUseButton {
  public:
-  static constexpr const char* kLampName = "EnergyOnOffSprite";
 
   Ref<HingeJoint2D> ourHinge;
   Ref<Rigidbody2D> ourRB;

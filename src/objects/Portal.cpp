@@ -17,31 +17,14 @@ namespace tarvolo {
 void Portal::start() {
   if (!ourEntryCollider) ourEntryCollider = gameObject().getComponent<Collider2D>();
   getEnergySprite();
-  if (isControlledByButton) {
-    checkPowerOn();
-  } else if (SpriteRenderer* lamp = energySprite.get()) {
-    lamp->setEnabled(false);
-  }
+  applyPowerStartRule();
   if (!entryPortalPosition || !exitPortalPosition) log::warn("Portal '{}': a mouth marker is missing; nothing crosses", gameObject().name());
 }
 
-void Portal::getEnergySprite() { energySprite = powerlamp::findOn(gameObject()); }
+void Portal::getEnergySprite() { energySprite = powerlamp::findOn(gameObject(), "Portal"); }
 
-void Portal::powerOn() {
-  poweredOn = true;
-  if (Collider2D* mouth = ourEntryCollider.get()) mouth->setEnabled(true);
-  powerlamp::tint(energySprite.get(), true);
-}
-
-void Portal::powerOff() {
-  poweredOn = false;
-  if (Collider2D* mouth = ourEntryCollider.get()) mouth->setEnabled(false);
-  powerlamp::tint(energySprite.get(), false);
-}
-
-void Portal::checkPowerOn() {
-  if (poweredOn) powerOn();
-  else powerOff();
+void Portal::setMouth(bool open) {
+  if (Collider2D* mouth = ourEntryCollider.get()) mouth->setEnabled(open);
 }
 
 Vec2 Portal::turnOutOf(exitDirection side, Vec2 v) {
@@ -115,15 +98,9 @@ void Portal::reflect(TypeBuilder<Portal>& t) {
       .field("portalExitDirection", &Portal::portalExitDirection)
       .field("ourEntryCollider", &Portal::ourEntryCollider)
       .field("duration", &Portal::duration)
-      .field("isControlledByButton", &Portal::isControlledByButton)
-      .field("poweredOn", &Portal::poweredOn)
-      .field("energySprite", &Portal::energySprite)
-      .op("powerOn", &Portal::powerOn)
-      .op("powerOff", &Portal::powerOff)
-      .op("checkPowerOn", &Portal::checkPowerOn)
-      .op("getEnergySprite", &Portal::getEnergySprite)
       .op("modifyPlayerVeloctiy", &Portal::modifyPlayerVeloctiy)
       .op("modifyObjectVeloctiy", &Portal::modifyObjectVeloctiy);
+  reflectSwitchable(t);
 }
 
 TARVOLO_COMPONENT(Portal);

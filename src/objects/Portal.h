@@ -3,6 +3,7 @@
 // exit mouth at the same offset, its velocity turned to point out of the exit
 // side at its entry speed. Other bodies cross at once; the ninja crosses
 // hidden, in `duration` seconds. A floor button may switch it.
+#include "objects/IcanUseButton.h"
 #include "objects/NinjaCarry.h"
 #include "platform/Component.h"
 #include "platform/scene/Registry.h"
@@ -16,7 +17,7 @@ class SpriteRenderer;
 enum class exitDirection { left = 0, right = 1, up = 2, down = 3 };
 TARVOLO_ENUM_NAMES(exitDirection, "left", "right", "up", "down");
 
-class Portal : public Component {
+class Portal : public Component, public IcanUseButton {
  public:
   Ref<GameObject> entryPortalPosition;  // marker, a child of the entry mouth
   Ref<GameObject> exitPortalPosition;   // marker, a child of the exit mouth
@@ -28,18 +29,12 @@ class Portal : public Component {
   Vec2 savedVelocityPlayer{};
   Vec2 savedVelocityObject{};
   bool moveSkull = false;
-  bool isControlledByButton = false;
-  bool poweredOn = true;
-  Ref<SpriteRenderer> energySprite;
 
   void start() override;
   void update() override;
   void onTriggerEnter2D(Collider2D& other) override;
 
-  void powerOn();
-  void powerOff();
-  void checkPowerOn();
-  void getEnergySprite();
+  void getEnergySprite() override;
   void enablePlayerColliderAndSprite(bool enable);
 
   // The exit-direction rule: the component pointing into the exit side is
@@ -50,7 +45,13 @@ class Portal : public Component {
 
   static void reflect(TypeBuilder<Portal>& t);
 
+ protected:
+  // The entry mouth opens with the power and closes without it.
+  void onPowerOn() override { setMouth(true); }
+  void onPowerOff() override { setMouth(false); }
+
  private:
+  void setMouth(bool open);
   void finishCrossing();
 
   Ref<Skull> ninja_;

@@ -4,7 +4,6 @@
 #include "level/Tags.h"
 #include "ninja/NinjaPose.h"
 #include "ninja/Skull.h"
-#include "objects/PowerLamp.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -26,11 +25,7 @@ bool isAnchoredNinja(const Skull& ninja) {
 void ShootStation::start() {
   if (!gameController) gameController = GameController::Instance(engine());
   if (!ShootStationCollider) ShootStationCollider = gameObject().getComponent<Collider2D>();
-  if (isControlledByButton) {
-    checkPowerOn();
-  } else if (SpriteRenderer* lamp = energySprite.get()) {
-    lamp->setEnabled(false);
-  }
+  applyPowerStartRule();
   Collider2D* area = ShootStationCollider.get();
   if (!area) {
     log::warn("ShootStation '{}': no trigger area; no ninja can be anchored here", gameObject().name());
@@ -40,21 +35,6 @@ void ShootStation::start() {
   for (Skull* ninja : engine().findObjectsOfType<Skull>()) {
     if (isAnchoredNinja(*ninja) && area->overlapPoint(ninja->transform().position())) adopt(*ninja);
   }
-}
-
-void ShootStation::powerOn() {
-  poweredOn = true;
-  powerlamp::tint(energySprite.get(), true);
-}
-
-void ShootStation::powerOff() {
-  poweredOn = false;
-  powerlamp::tint(energySprite.get(), false);
-}
-
-void ShootStation::checkPowerOn() {
-  if (poweredOn) powerOn();
-  else powerOff();
 }
 
 void ShootStation::update() {
@@ -123,14 +103,8 @@ void ShootStation::reflect(TypeBuilder<ShootStation>& t) {
       .field("ShootStationCollider", &ShootStation::ShootStationCollider)
       .field("timeTillReactivate", &ShootStation::timeTillReactivate)
       .field("hasShot", &ShootStation::hasShot)
-      .field("circleAnimation", &ShootStation::circleAnimation)
-      .field("isControlledByButton", &ShootStation::isControlledByButton)
-      .field("poweredOn", &ShootStation::poweredOn)
-      .field("energySprite", &ShootStation::energySprite)
-      .op("powerOn", &ShootStation::powerOn)
-      .op("powerOff", &ShootStation::powerOff)
-      .op("checkPowerOn", &ShootStation::checkPowerOn)
-      .op("getEnergySprite", &ShootStation::getEnergySprite);
+      .field("circleAnimation", &ShootStation::circleAnimation);
+  reflectSwitchable(t);
 }
 
 TARVOLO_COMPONENT(ShootStation);

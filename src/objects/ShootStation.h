@@ -9,6 +9,7 @@
 // is only taken as this station's ninja, whether it is there when the
 // station starts or arrives later.
 #include "ninja/LaunchStation.h"
+#include "objects/IcanUseButton.h"
 
 namespace tarvolo {
 
@@ -17,7 +18,7 @@ class GameController;
 class Skull;
 class SpriteRenderer;
 
-class ShootStation : public LaunchStation {
+class ShootStation : public LaunchStation, public IcanUseButton {
  public:
   Ref<GameController> gameController;  // found at start when not set
   Ref<Skull> playerScript;
@@ -27,19 +28,14 @@ class ShootStation : public LaunchStation {
   float timeTillReactivate = 1;
   bool hasShot = false;  // set by the ninja's launch
   Ref<GameObject> circleAnimation;  // the highlight while a caught ninja waits
-  bool isControlledByButton = false;
-  bool poweredOn = true;
-  Ref<SpriteRenderer> energySprite;  // level data
+  // The power lamp is level data (energySprite); an unpowered station
+  // ignores the ninja.
 
   void start() override;
   void update() override;
   void onTriggerEnter2D(Collider2D& other) override;
   void onTriggerStay2D(Collider2D& other) override;
 
-  void powerOn();
-  void powerOff();
-  void checkPowerOn();
-  void getEnergySprite() {}
 
   Vec2 framedPosition() const override;
   void markShotFrom() override { hasShot = true; }

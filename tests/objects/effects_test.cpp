@@ -15,6 +15,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/SaveKeys.h"
+#include "testkit/EffectsKit.h"
 #include "testkit/PhysicsKit.h"
 #include "testkit/Testkit.h"
 
@@ -39,16 +40,7 @@ class EffectsFixture : public ::testing::Test {
   NullAudio& audio = *NullAudio::of(e->audio());
 
   PersistantVfxPrefab* addSpawner(const std::string& name = "PersistantVfxPrefab") {
-    auto* vfx = e->createObject(name)->addComponent<PersistantVfxPrefab>();
-    vfx->stonePuff = e->findTemplate("fx/StonePuff");
-    vfx->woodPuff = e->findTemplate("fx/WoodPuff");
-    vfx->boxPuff = e->findTemplate("fx/BoxPuff");
-    vfx->glassPuff = e->findTemplate("fx/GlassPuff");
-    vfx->planetPuff = e->findTemplate("fx/PlanetPuff");
-    vfx->spikeBallDestroyVfx = e->findTemplate("fx/SpikeBallDestroyVfx");
-    vfx->stoneBallDestroyVfx = e->findTemplate("fx/StoneBallDestroyVfx");
-    vfx->vanillaActionHit = e->findTemplate("fx/VanillaActionHit");
-    return vfx;
+    return testkit::addEffectsSpawner(*e, name);
   }
   void addSoundManager() {
     GameObject* sound = e->findTemplate("PersistentSoundManager");

@@ -6,10 +6,13 @@
 
 #include "../ninja/NinjaFixture.h"
 #include "objects/BarrelRotater.h"
+#include "objects/ButtonOnOff.h"
+#include "objects/EffectEnds.h"
 #include "objects/Portal.h"
 #include "objects/PushPad.h"
 #include "objects/ShootStation.h"
 #include "platform/render/SpriteRenderer.h"
+#include "testkit/EffectsKit.h"
 
 namespace tarvolo {
 namespace {
@@ -29,6 +32,7 @@ class LauncherTest : public NinjaFixture {
 
   void SetUp() override {
     NinjaFixture::SetUp();
+    testkit::addEffectsSpawner(*w.engine);
     flick(anchor());  // in flight, at rest for now
     ASSERT_TRUE(ninja->isBallThrown);
     ninja->isInteracting = true;  // never used up while a test sets it up
@@ -63,6 +67,13 @@ class LauncherTest : public NinjaFixture {
     w.step();
   }
 
+  // How many live effects carry `name` in their object name.
+  int effectsNamed(const std::string& name) const {
+    int n = 0;
+    for (TimedDestroy* t : w.engine->findObjectsOfType<TimedDestroy>()) n += t->gameObject().name().find(name) != std::string::npos;
+    return n;
+  }
+
   bool ninjaShown() const {
     for (SpriteRenderer* s : ninja->gameObject().getComponentsInChildren<SpriteRenderer>()) {
       if (s->enabled()) return true;
@@ -86,12 +97,14 @@ TEST_F(LauncherTest, BarrelFiresOnceAlongItsHeadingAtTheRelease) {
   ASSERT_NE(barrel, nullptr);
   ASSERT_TRUE(flyInto({200, 60}, {0, -1}, [&] { return barrel->hasSkull; }));
   EXPECT_EQ(plays("enterBarrel"), 1u);
+  EXPECT_EQ(effectsNamed("VanillaActionHit"), 1) << "the entry shows an action hit";
   EXPECT_FALSE(ninjaShown()) << "hidden inside";
   EXPECT_TRUE(ninja->gameObject().activeSelf()) << "hidden, not deactivated";
 
   w.step(30);  // the barrel turns with the ninja inside
   const float before = barrel->transform().rotation();
   EXPECT_LT(before, 30.0f) << "clockwise";
+  const int puffsBefore = effectsNamed("BoxPuff");  // the entry's own, from the barrel's material
   pointer.down({0, 0});
   w.step();
   pointer.up({0, 0});
@@ -100,6 +113,7 @@ TEST_F(LauncherTest, BarrelFiresOnceAlongItsHeadingAtTheRelease) {
   const float heading = barrel->transform().rotation();
   for (int i = 0; i < 30 && barrel->hasSkull; ++i) w.step();
   ASSERT_FALSE(barrel->hasSkull);
+  EXPECT_EQ(effectsNamed("BoxPuff"), puffsBefore + 1) << "the shot leaves a puff";
 
   const Vec2 v = body().velocity();
   const Vec2 expected = Vec2{0, 1}.rotated(heading);
@@ -181,6 +195,47 @@ TEST_F(LauncherTest, CarriedNinjaIsNotReportedLeavingItsAreas) {
     if (inBarrel) tap({0, 0});
     w.step(40);
   }
+}
+
+// ------------------------------------------------------------------ power
+
+// The floor button drives barrels, portals and stations through the same
+// switchable contract as platforms and doors: their mouths open and close
+// and their lamps show the state.
+TEST_F(LauncherTest, AFloorButtonSwitchesBarrelPortalAndStation) {
+  auto make = [&](const char* templ, const char* name, Vec2 at) {
+    GameObject* piece = w.engine->instantiate(*w.engine->findTemplate(std::string("world1/") + templ), at, 0);
+    piece->setName(name);
+    return piece;
+  };
+  auto* barrel = make("BarrelRotater", "GateBarrel", {200, 60})->getComponent<BarrelRotater>();
+  auto* portal = make("Portal", "GatePortal", {230, 60})->getComponent<Portal>();
+  auto* station = make("ShootStation", "GateStation", {260, 60})->getComponent<ShootStation>();
+  const std::vector<IcanUseButton*> pieces{barrel, portal, station};
+  for (IcanUseButton* p : pieces) {
+    p->isControlledByButton = true;
+    p->poweredOn = false;
+  }
+  auto* button = make("FloorButton", "Button", {300, 50})->getComponent<ButtonOnOff>();
+  button->nameOfObjsControlledByButton = {"GateBarrel", "GatePortal", "GateStation"};
+  w.step();
+  ASSERT_EQ(button->objsControlledByButton.size(), 3u);
+
+  auto expectPowered = [&](bool on) {
+    for (IcanUseButton* p : pieces) {
+      EXPECT_EQ(p->poweredOn, on);
+      ASSERT_NE(p->energySprite.get(), nullptr);
+      EXPECT_TRUE(p->energySprite->enabled());
+      EXPECT_EQ(p->energySprite->color, on ? (Color{0, 1, 0, 1}) : (Color{1, 0, 0, 1}));
+    }
+    EXPECT_EQ(barrel->ourCollider->enabled(), on) << "the barrel's mouth";
+    EXPECT_EQ(portal->ourEntryCollider->enabled(), on) << "the portal's entry";
+  };
+  expectPowered(false);
+  button->turnButtonOn();
+  expectPowered(true);
+  button->turnButtonOff();
+  expectPowered(false);
 }
 
 // ------------------------------------------------------------------ station
