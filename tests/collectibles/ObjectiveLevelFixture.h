@@ -1,12 +1,11 @@
 #pragma once
 // The level play scene "Main" opening one of the test levels of the touched
-// objectives (tests/assets/levels, written by
+// objectives (tests/assets/scenes, written by
 // tools/content/make_objective_test_levels.py): the game's assets folder with
 // those levels added beside its own scenes, a returning player (the opening
 // can be skipped), and launches played as a player plays them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,30 +18,16 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/SaveKeys.h"
+#include "testkit/AssetOverlay.h"
 #include "testkit/Testkit.h"
 
 namespace tarvolo::testkit {
 
-// The game's assets folder with the test levels among its scenes: links in a
-// scratch folder that lives as long as the test program.
+// The game's assets with the test levels among its scenes, for the whole
+// test program.
 inline const std::string& objectiveLevelAssets() {
-  namespace fs = std::filesystem;
-  static TempDir dir;
-  static const std::string root = [] {
-    const fs::path game = Assets::defaultRoot();
-    const fs::path levels = fs::path(__FILE__).parent_path().parent_path() / "assets" / "levels";
-    const fs::path out = fs::path(dir.path()) / "assets";
-    fs::create_directories(out / "scenes");
-    for (const auto& entry : fs::directory_iterator(game)) {
-      if (entry.path().filename() == "scenes") continue;
-      fs::create_symlink(entry.path(), out / entry.path().filename());
-    }
-    for (const fs::path& folder : {game / "scenes", levels}) {
-      for (const auto& entry : fs::directory_iterator(folder)) fs::create_symlink(entry.path(), out / "scenes" / entry.path().filename());
-    }
-    return out.string();
-  }();
-  return root;
+  static const AssetOverlay overlay({"Level 901", "Level 902", "Level 903"});
+  return overlay.root();
 }
 
 struct ObjectiveLevelFixture : ::testing::Test {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the test levels of the touched objectives, tests/assets/levels/
+"""Writes the test levels of the touched objectives, tests/assets/scenes/
 "Level N.json": level scenes the level play scene "Main" opens in the
 collectibles tests (through an assets folder that adds them to the game's).
 
@@ -17,7 +17,7 @@ Run it after changing a layout; the JSON is what the tests load."""
 import json
 import pathlib
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "tests" / "assets" / "levels"
+OUT = pathlib.Path(__file__).resolve().parents[2] / "tests" / "assets" / "scenes"
 GROUND_TOP = -3.5
 LEFT_WALL_X = -9.5
 CAMERA_LIMIT = {"small": 14, "medium": 25, "large": 35, "xlarge": 40}
