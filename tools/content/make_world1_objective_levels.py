@@ -22,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {}
+TARGET = {30: 5400}
 
 
 def level26():
@@ -81,7 +81,45 @@ def level29():
     return lv
 
 
-LEVELS = [level26, level27, level28, level29]
+def level30():
+    # A score level of explosives: TNT crates among box towers, a bubble
+    # pipe and a fireball launcher whose blasts scatter the boxes.
+    lv = Level(30, "medium", TARGET[30])
+    lv.build_frame()
+    lv.tower(1.5, 1)
+    lv.tower(3.0, 2)
+    lv.tnt(4.2)
+    lv.bubble_pipe(6.0, rate=1.5)
+    lv.pyramid(9.0, 3)
+    lv.tnt(11.0)
+    lv.fireball_launcher(13.0, rate=2.5)
+    lv.tower(15.0, 4)
+    lv.stone_wall(18.0, 2, boxes_on_top=2)
+    lv.tnt(19.2)
+    lv.coins([(-3.1, 0.1), (-1.8, 0.9), (-0.5, 1.4), (1.0, 1.7), (2.3, 1.7)])
+    return lv
+
+
+def level31():
+    # A station high above the start relays the ninja to an enemy on a slab
+    # beside a TNT crate and to a patrolling enemy behind it; a fireball
+    # launcher stands guard at the far end.
+    lv = Level(31, "medium", 0)
+    lv.build_frame()
+    lv.station(1.6, 3.3)
+    lv.tower(6.0, 3)
+    lv.pyramid(9.5, 3)
+    top = lv.post_slab(13.6)
+    lv.enemy(13.2, top)
+    lv.tnt(14.2, top)
+    lv.enemy_moving(15.5, 19.5, duration=2.5)
+    lv.fireball_launcher(22.0, rate=2.0)
+    lv.defeat_enemies()
+    lv.coins([(-3.2, 1.1), (-2.3, 2.1), (-1.4, 2.7), (-0.3, 3.3), (0.6, 3.4)])
+    return lv
+
+
+LEVELS = [level26, level27, level28, level29, level30, level31]
 
 if __name__ == "__main__":
     write_levels(LEVELS)
