@@ -46,7 +46,7 @@ def level27():
     lv.build_frame()
     lv.barrel(-1.6, 4.6, heading=60, power=12)
     lv.tower(2.5, 2)
-    lv.coins([(-4.6, 0.3), (-3.8, 2.1), (-2.8, 3.9), (3.2, 6.6), (6.8, 6.8)])
+    lv.coins([(-3.8, 1.0), (-2.5, 3.0), (2.4, 6.4), (6.5, 6.8), (10.7, 5.7)])
     lv.goal_line(17.0)
     lv.tower(20.0, 4)
     lv.pyramid(25.0, 3)
@@ -96,23 +96,23 @@ def level30():
     lv.tower(15.0, 4)
     lv.stone_wall(18.0, 2, boxes_on_top=2)
     lv.tnt(19.2)
-    lv.coins([(-3.1, 0.1), (-1.8, 0.9), (-0.5, 1.4), (1.0, 1.7), (2.3, 1.7)])
+    lv.coins([(-3.5, -0.5), (-2.2, -0.1), (-0.9, -0.1), (0.4, -0.5), (1.7, -1.3)])
     return lv
 
 
 def level31():
-    # A station high above the start relays the ninja to an enemy on a slab
-    # beside a TNT crate and to a patrolling enemy behind it; a fireball
-    # launcher stands guard at the far end.
+    # A station high above the start relays the ninja to a slab on posts: an
+    # enemy stands at its end, another patrols it. A fireball launcher
+    # stands guard at the far end.
     lv = Level(31, "medium", 0)
     lv.build_frame()
     lv.station(1.6, 3.3)
     lv.tower(6.0, 3)
     lv.pyramid(9.5, 3)
     top = lv.post_slab(13.6)
-    lv.enemy(13.2, top)
-    lv.tnt(14.2, top)
-    lv.enemy_moving(15.5, 19.5, duration=2.5)
+    lv.enemy(14.7, top)
+    lv.enemy_moving(12.4, 13.9, top, duration=1.5)
+    lv.tnt(17.0)
     lv.fireball_launcher(22.0, rate=2.0)
     lv.defeat_enemies()
     lv.coins([(-3.2, 1.1), (-2.3, 2.1), (-1.4, 2.7), (-0.3, 3.3), (0.6, 3.4)])
