@@ -22,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {30: 5400}
+TARGET = {30: 5400, 35: 3800}
 
 
 def level26():
@@ -119,7 +119,122 @@ def level31():
     return lv
 
 
-LEVELS = [level26, level27, level28, level29, level30, level31]
+def level32():
+    # Three rings low over the ground, for a flat, strong launch; TNT and
+    # boxes beyond, and a fireball launcher firing up through the far end.
+    lv = Level(32, "medium", 0)
+    lv.build_frame()
+    lv.rings([(-1.8, -0.2), (1.0, 0.1), (4.9, -0.8)])
+    lv.coins([(-3.6, -0.8), (-0.5, 0.0), (2.5, 0.0), (3.9, -0.3), (6.3, -1.5)])
+    lv.tower(9.0, 3)
+    lv.tnt(10.5)
+    lv.fireball_launcher(13.0, rate=2.0)
+    lv.pyramid(17.0, 3)
+    lv.stone_steps(21.0, 3, box_on_top=True)
+    return lv
+
+
+def level33():
+    # A bamboo wall out of the view blocks the way to the goal line; a
+    # portal in front of it leads past, for a flat, strong launch.
+    lv = Level(33, "medium", 0)
+    lv.build_frame()
+    lv.bank(6.0, GROUND_TOP, 14)
+    lv.portal(1.3, 0.1, 8.5, 0.5, "right")
+    lv.tower(4.0, 3)
+    lv.bubble_pipe(11.0, rate=1.5)
+    lv.goal_line(15.0)
+    lv.pyramid(19.0, 3)
+    lv.coins([(-3.6, -0.8), (-2.6, -0.4), (-1.1, 0.0), (10.0, 0.5), (12.5, 0.0)])
+    return lv
+
+
+def level34():
+    # Enemies on high perches: one on a stone pillar, one on a slab on
+    # posts, with boxes and a bubble pipe between.
+    lv = Level(34, "medium", 0)
+    lv.build_frame()
+    lv.stone_wall(1.5, 7)
+    lv.enemy(1.5, GROUND_TOP + 7 * 0.815)
+    top = lv.post_slab(8.0)
+    lv.enemy(7.3, top)
+    lv.tower(11.5, 3)
+    lv.bubble_pipe(14.0, rate=1.5)
+    lv.pyramid(18.0, 3)
+    lv.defeat_enemies()
+    lv.coins([(-3.2, 1.1), (-2.3, 2.1), (-1.4, 2.7), (-0.3, 3.3), (0.6, 3.6)])
+    return lv
+
+
+def level35():
+    # A score level behind a gate: the floor button before it opens the
+    # door to the TNT crates and towers; bubble pipes send bubbles up
+    # between them.
+    lv = Level(35, "medium", TARGET[35])
+    lv.build_frame()
+    door = lv.gate(5.0)
+    lv.floor_button(3.2, [door])
+    lv.tnt(7.0)
+    lv.tower(8.2, 4)
+    lv.bubble_pipe(10.0, rate=1.5)
+    lv.tnt(11.8)
+    lv.pyramid(14.0, 3)
+    lv.bubble_pipe(17.0, rate=2.0)
+    lv.tower(19.5, 5)
+    lv.coins([(-3.6, -0.8), (-2.6, -0.4), (-1.1, 0.0), (0.3, 0.0), (1.6, -0.3)])
+    return lv
+
+
+def level36():
+    # The scroll hangs over a pit; a barrel low in the air fires the ninja up
+    # to it, for a flat, strong launch.
+    lv = Level(36, "medium", 0, pits=[(6.5, 14.0)])
+    lv.build_frame()
+    lv.barrel(4.5, -0.6, heading=30, power=11)
+    lv.tower(2.0, 1)
+    lv.scroll(12.3, 4.15)
+    lv.pyramid(17.0, 3)
+    lv.fireball_launcher(20.0, rate=2.0)
+    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (6.8, 2.8), (8.6, 4.3), (10.5, 4.8)])
+    return lv
+
+
+def level37():
+    # A moving platform shuttles over a pit; ridden to its far end, it
+    # drops the ninja on a slab where one enemy stands and another patrols.
+    lv = Level(37, "large", 0, pits=[(6.0, 12.0)])
+    lv.build_frame()
+    lv.moving_platform(6.8, -2.0, 11.2, -2.0, duration=2.5)
+    lv.tower(2.0, 2)
+    top = lv.post_slab(14.0)
+    lv.enemy(14.8, top)
+    lv.enemy_moving(12.8, 14.0, top, duration=1.5)
+    lv.tnt(18.0)
+    lv.tower(20.0, 4)
+    lv.pyramid(25.0, 3)
+    lv.defeat_enemies()
+    lv.coins([(-3.1, 0.1), (-1.8, 0.9), (-0.5, 1.4), (1.0, 1.7), (2.3, 1.7)])
+    return lv
+
+
+def level38():
+    # Push pads throw the ninja over a wall; the goal line waits behind a
+    # second wall with a chain fence to climb through.
+    lv = Level(38, "large", 0)
+    lv.build_frame()
+    lv.push_pad(3.0, rotation=-20, thrust=300)
+    lv.bank(6.0, GROUND_TOP, 5.5)
+    lv.tower(8.5, 3)
+    lv.tnt(10.0)
+    lv.bank(13.0, GROUND_TOP + 2.5, 12)
+    lv.chain_fence(13.0, GROUND_TOP, width=2.0, height=2.4)
+    lv.goal_line(17.0)
+    lv.pyramid(21.0, 3)
+    lv.coins([(-3.6, -0.8), (-2.6, -0.4), (-1.1, 0.0), (0.3, 0.0), (1.6, -0.3)])
+    return lv
+
+
+LEVELS = [level26, level27, level28, level29, level30, level31, level32, level33, level34, level35, level36, level37]
 
 if __name__ == "__main__":
     write_levels(LEVELS)
