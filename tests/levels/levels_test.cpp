@@ -280,7 +280,13 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                                            LevelCase{"Level 28", mapSize::small, 14, 0, false, {}, 0, gameMode::GetTheRings, 3},
                                            LevelCase{"Level 29", mapSize::small, 14, 0, false, {}, 0, gameMode::MonsterDefeat, 2},
                                            LevelCase{"Level 30", mapSize::medium, 25, 5400, false},
-                                           LevelCase{"Level 31", mapSize::medium, 25, 0, false, {}, 0, gameMode::MonsterDefeat, 2}),
+                                           LevelCase{"Level 31", mapSize::medium, 25, 0, false, {}, 0, gameMode::MonsterDefeat, 2},
+                                           LevelCase{"Level 32", mapSize::medium, 25, 0, false, {}, 0, gameMode::GetTheRings, 3},
+                                           LevelCase{"Level 33", mapSize::medium, 25, 0, false, {}, 0, gameMode::ReachTheDistance},
+                                           LevelCase{"Level 34", mapSize::medium, 25, 0, false, {}, 0, gameMode::MonsterDefeat, 2},
+                                           LevelCase{"Level 35", mapSize::medium, 25, 3500, false},
+                                           LevelCase{"Level 36", mapSize::medium, 25, 0, false, {{6.5f, 14}}, 0, gameMode::GetTheOrb},
+                                           LevelCase{"Level 37", mapSize::large, 35, 0, false, {{6, 12}}, 0, gameMode::MonsterDefeat, 2}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;

@@ -22,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {30: 5400, 35: 3800}
+TARGET = {30: 5400, 35: 3500}
 
 
 def level26():
@@ -181,7 +181,7 @@ def level35():
     lv.pyramid(14.0, 3)
     lv.bubble_pipe(17.0, rate=2.0)
     lv.tower(19.5, 5)
-    lv.coins([(-3.6, -0.8), (-2.6, -0.4), (-1.1, 0.0), (0.3, 0.0), (1.6, -0.3)])
+    lv.coins([(-3.4, -1.05), (-2.2, -0.95), (-1.0, -1.05), (0.3, -1.4), (1.6, -2.0)])
     return lv
 
 
@@ -213,7 +213,7 @@ def level37():
     lv.tower(20.0, 4)
     lv.pyramid(25.0, 3)
     lv.defeat_enemies()
-    lv.coins([(-3.1, 0.1), (-1.8, 0.9), (-0.5, 1.4), (1.0, 1.7), (2.3, 1.7)])
+    lv.coins([(-2.6, -0.2), (0.5, 0.7), (2.3, 0.8), (3.9, 0.6), (5.5, 0.1)])
     return lv
 
 
