@@ -22,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {30: 5400, 35: 3500}
+TARGET = {30: 5400, 35: 3500, 39: 4700}
 
 
 def level26():
@@ -234,7 +234,44 @@ def level38():
     return lv
 
 
-LEVELS = [level26, level27, level28, level29, level30, level31, level32, level33, level34, level35, level36, level37]
+def level38():
+    # A station high over the start: from it the ninja dives through three
+    # rings over a wide pit to the boxes beyond.
+    lv = Level(38, "large", 0, pits=[(6.0, 17.0)])
+    lv.build_frame()
+    lv.station(1.6, 3.3)
+    lv.tower(4.0, 3)
+    lv.rings([(12.3, 4.6), (13.1, 3.0), (14.0, 1.1)])
+    lv.pyramid(21.0, 3)
+    lv.fireball_launcher(25.0, rate=2.0)
+    lv.tower(28.0, 4)
+    lv.coins([(-2.7, 1.6), (-1.8, 2.45), (-0.8, 3.05), (0.1, 3.3), (12.7, 3.8)])
+    return lv
+
+
+def level39():
+    # A score level of stone: slabs on posts with TNT crates and boxes on
+    # them, stone steps and bubble pipes between.
+    lv = Level(39, "large", TARGET[39])
+    lv.build_frame()
+    top = lv.post_slab(3.0)
+    lv.tnt(2.4, top)
+    lv.box_on(3.6, top)
+    lv.stone_steps(6.5, 3)
+    lv.bubble_pipe(10.5, rate=1.5)
+    top = lv.post_slab(13.5)
+    lv.tower(13.0, 2, top)
+    lv.tnt(14.2, top)
+    lv.pyramid(18.0, 3)
+    lv.bubble_pipe(21.5, rate=2.0)
+    lv.tower(24.0, 5)
+    lv.stone_wall(28.0, 3, boxes_on_top=2)
+    lv.coins([(-3.6, -0.8), (-2.6, -0.45), (-1.6, -0.2), (-0.6, 0.0), (0.4, 0.05)])
+    return lv
+
+
+LEVELS = [level26, level27, level28, level29, level30, level31, level32, level33, level34, level35, level36, level37,
+          level38, level39]
 
 if __name__ == "__main__":
     write_levels(LEVELS)

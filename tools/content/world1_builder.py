@@ -131,6 +131,10 @@ class Level:
         kids += [self.box(0, height * STONE_STEP_Y + i * BOX_STEP) for i in range(boxes_on_top)]
         self.group("StoneWall", x, self.name_children(kids))
 
+    def box_on(self, x, y):
+        """A single wooden box standing at height y."""
+        self.group("Box", x, [{**self.box(0, 0), "name": "WoodBox1"}], y)
+
     def post(self, x, y=GROUND_TOP):
         self.objects.append({"template": "world1/WoodPost", "name": self.name("WoodPost"), "position": [r(x), r(y)]})
 
