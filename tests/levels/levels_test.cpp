@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                                            LevelCase{"Level 36", mapSize::medium, 25, 0, false, {{6.5f, 14}}, 0, gameMode::GetTheOrb},
                                            LevelCase{"Level 37", mapSize::large, 35, 0, false, {{6, 12}}, 0, gameMode::MonsterDefeat, 2},
                                            LevelCase{"Level 38", mapSize::large, 35, 0, false, {{6, 17}}, 0, gameMode::GetTheRings, 3},
-                                           LevelCase{"Level 39", mapSize::large, 35, 4700, false}),
+                                           LevelCase{"Level 39", mapSize::large, 35, 4700, false},
+                                           LevelCase{"Level 40", mapSize::large, 35, 0, false, {{6.5f, 11}}, 0, gameMode::ReachTheDistance}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;

@@ -270,8 +270,25 @@ def level39():
     return lv
 
 
+def level40():
+    # A barrel chain over a tall wall to the goal line: the low barrel fires
+    # the ninja up into the high one, which fires it on over the wall.
+    lv = Level(40, "large", 0, pits=[(6.5, 11.0)])
+    lv.build_frame()
+    lv.barrel(4.5, -0.6, heading=30, power=11)
+    lv.tower(2.0, 1)
+    lv.barrel(11.6, 4.5, heading=50, power=11)
+    lv.bank(14.0, GROUND_TOP, 7.5)
+    lv.tower(12.5, 3)
+    lv.goal_line(22.0)
+    lv.pyramid(26.0, 3)
+    lv.fireball_launcher(30.0, rate=2.0)
+    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (6.8, 2.8), (8.6, 4.3), (10.2, 4.8)])
+    return lv
+
+
 LEVELS = [level26, level27, level28, level29, level30, level31, level32, level33, level34, level35, level36, level37,
-          level38, level39]
+          level38, level39, level40]
 
 if __name__ == "__main__":
     write_levels(LEVELS)
