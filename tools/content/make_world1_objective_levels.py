@@ -41,13 +41,13 @@ def level26():
 
 def level27():
     # The first goal line, beyond a wide pit: a barrel high in the air
-    # fires the ninja over it, for the steepest launch to reach.
+    # fires the ninja over it, for a steep, strong launch to reach.
     lv = Level(27, "medium", 0, pits=[(5.5, 14.0)])
     lv.build_frame()
-    lv.barrel(-1.6, 4.6, heading=60, power=12)
+    lv.barrel(2.8, 2.8, heading=60, power=10)
     lv.tower(2.5, 2)
-    lv.coins([(-3.8, 1.0), (-2.5, 3.0), (2.4, 6.4), (6.5, 6.8), (10.7, 5.7)])
-    lv.goal_line(17.0)
+    lv.coins([(-2.7, 1.6), (-0.8, 3.05), (5.2, 4.0), (8.2, 4.5), (11.1, 3.9)])
+    lv.goal_line(15.5)
     lv.tower(20.0, 4)
     lv.pyramid(25.0, 3)
     return lv
@@ -228,7 +228,7 @@ def level38():
     lv.tnt(10.0)
     lv.bank(13.0, GROUND_TOP + 2.5, 12)
     lv.chain_fence(13.0, GROUND_TOP, width=2.0, height=2.4)
-    lv.goal_line(17.0)
+    lv.goal_line(15.5)
     lv.pyramid(21.0, 3)
     lv.coins([(-3.6, -0.8), (-2.6, -0.4), (-1.1, 0.0), (0.3, 0.0), (1.6, -0.3)])
     return lv
