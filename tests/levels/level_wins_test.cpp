@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelWin,
                                            WinCase{37, {{-1.766f, -1.214f}, {-1.54f, -1.161f}}, 540, 3, 5},
                                            WinCase{38, {{-1.018f, -1.763f}, {-1.094f, -1.717f}}, 282, 3, 5},
                                            WinCase{39, {{-1.763f, -1.018f}, {-1.755f, -1.229f}, {-1.759f, -0.471f}, {-1.58f, -1.448f}}, 1206, 1, 5},
-                                           WinCase{40, {{-1.987f, -0.803f}}, 393, 3, 5}),
+                                           WinCase{40, {{-1.987f, -0.803f}}, 390, 3, 5}),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                            return "Level_" + std::to_string(info.param.level);
                          });

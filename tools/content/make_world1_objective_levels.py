@@ -275,15 +275,15 @@ def level40():
     # the ninja up into the high one, which fires it on over the wall.
     lv = Level(40, "large", 0, pits=[(6.5, 11.0)])
     lv.build_frame()
-    lv.barrel(4.5, -0.6, heading=30, power=11)
+    lv.barrel(4.5, -0.6, heading=35, power=9)
     lv.tower(2.0, 1)
-    lv.barrel(11.6, 4.5, heading=50, power=11)
-    lv.bank(14.0, GROUND_TOP, 7.5)
+    lv.barrel(10.3, 2.5, heading=50, power=9)
+    lv.bank(14.0, GROUND_TOP, 5.5)
     lv.tower(12.5, 3)
-    lv.goal_line(22.0)
+    lv.goal_line(20.0)
     lv.pyramid(26.0, 3)
     lv.fireball_launcher(30.0, rate=2.0)
-    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (6.8, 2.8), (8.6, 4.3), (10.2, 4.8)])
+    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (6.9, 2.2), (8.7, 2.9), (15.7, 4.4)])
     return lv
 
 
