@@ -38,11 +38,13 @@ inline constexpr const char WallJump[] = "WallJump";
 inline constexpr const char Water[] = "Water";
 inline constexpr const char Barrel[] = "Barrel";
 inline constexpr const char Station[] = "Station";
+inline constexpr const char Enemy[] = "Enemy";
 
-inline constexpr std::array<std::string_view, 29> kAll = {
+inline constexpr std::array<std::string_view, 30> kAll = {
     Untagged, MainCamera, Map, Skull, Ground, Stone, Wood, WoodBox, Glass, Bounce,
     OutOfMap, TNT, InstantDeath, Bubble, Lazer, Boulder, Spinner, SpinnerWood, SmallPlanet, BigPlanet,
-    Button, MovingPlatformLeftRight, MovingPlatformJumpUp, Door, Rope, WallJump, Water, Barrel, Station};
+    Button, MovingPlatformLeftRight, MovingPlatformJumpUp, Door, Rope, WallJump, Water, Barrel, Station,
+    Enemy};
 
 constexpr bool isKnown(std::string_view tag) {
   for (std::string_view t : kAll) {
