@@ -82,12 +82,31 @@ void WaterTerrain::saveInitialObjValues(Rigidbody2D& body) {
 }
 
 // Only the holder this water made is used, so overlapping waters (or a
-// fence's own holder) never hand back each other's values.
+// fence's own holder) never hand back each other's values. A body that went
+// into another water after this one is still in it: that water saw this
+// water's values on entry, so it takes over the values found here and gives
+// them back when the body leaves it.
 void WaterTerrain::restoreInitialObjValues(Rigidbody2D& body) {
   auto it = std::find_if(inside_.begin(), inside_.end(), [&body](const Inside& i) { return i.body.get() == &body; });
   if (it == inside_.end()) return;
   if (RigidBodyStatsHolder* holder = it->holder.get()) {
-    holder->restore(body);
+    RigidBodyStatsHolder* newer = nullptr;
+    bool pastOurs = false;
+    for (RigidBodyStatsHolder* h : body.gameObject().getComponents<RigidBodyStatsHolder>()) {
+      if (h == holder) pastOurs = true;
+      else if (pastOurs && h->enabled()) {
+        newer = h;
+        break;
+      }
+    }
+    if (newer) {
+      newer->gravityScale = holder->gravityScale;
+      newer->drag = holder->drag;
+      newer->angularDrag = holder->angularDrag;
+    } else {
+      holder->restore(body);
+    }
+    holder->setEnabled(false);  // spent; removed at the end of the frame
     engine().destroy(holder);
   }
   inside_.erase(it);
