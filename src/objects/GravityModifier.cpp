@@ -3,6 +3,8 @@
 #include "audio/SoundManager.h"
 #include "level/Tags.h"
 #include "ninja/Skull.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 

@@ -8,6 +8,7 @@
 #include "ninja/RigidBodyStatsHolder.h"
 #include "ninja/Skull.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/input/PlayInput.h"
 #include "platform/physics/Collider2D.h"
