@@ -3,7 +3,7 @@
 // the ground, the enemy on the stone slab and the patrolling enemy, and the
 // level is won with two stars and its star record stored.
 //
-// The level is tests/assets/scenes/Level 49.json; its launches were found
+// The level is tests/assets/scenes/Level 904.json; its launches were found
 // with tools/content/find_winning_shots.py (TARVOLO_ASSETS set to the same
 // overlay of the game's assets) and keep winning under a small change of
 // the drag. When the level or the pieces change, search again.
@@ -24,10 +24,10 @@
 namespace tarvolo {
 namespace {
 
-constexpr int kLevel = 49;
+constexpr int kLevel = 904;
 
 TEST(EnemyLevel, ThreeLaunchesDefeatEveryEnemyAndWinTheLevel) {
-  testkit::AssetOverlay assets({"Level 49"});
+  testkit::AssetOverlay assets({"Level 904"});
   ASSERT_FALSE(assets.root().empty()) << assets.error();
   auto engine = testkit::makeHeadlessEngine({.seed = 1, .assetRoot = assets.root()});
   // Level 1 already completed, so the opening can be skipped.

@@ -12,7 +12,7 @@ namespace tarvolo::testkit {
 
 class AssetOverlay {
  public:
-  // `sceneNames` are scene names ("Level 49") under tests/assets/scenes/.
+  // `sceneNames` are scene names ("Level 904") under tests/assets/scenes/.
   explicit AssetOverlay(const std::vector<std::string>& sceneNames);
   // Empty when the folder could not be made (the reason is in error()).
   const std::string& root() const { return root_; }

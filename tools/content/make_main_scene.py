@@ -111,6 +111,7 @@ controller = {
         "explosionPrefab": {"template": "fx/Explosion"},
         "explosionEffectPrefab": {"template": "fx/ExplosionEffect"},
         "enemyDeathExplosion": {"template": "fx/EnemyDeathExplosion"},
+        "orbExplosionEffectPrefab": {"template": "fx/OrbExplosionEffect"},
         "leftArrowSelNinja": UI + "/NinjaLeft",
         "rightArrowSelNinja": UI + "/NinjaRight",
         "ScoreObjects": [f"ScorePopups/ScorePopup{i + 1}" for i in range(POPUPS)],
