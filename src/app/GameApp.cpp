@@ -228,12 +228,14 @@ int runGame(const GameOptions& given) {
     return 2;
   }
   ShotDriver driver(std::move(shots));
+  constexpr int kDecidedFrames = 60;  // --until-decided: a second after the outcome
   driver.setSkipIntro(options.skipIntro);
 
   // A replay runs all its frames unless --frames asks for fewer.
   const int frames = options.frames.value_or(options.headless && !replaying ? kDefaultHeadlessFrames : -1);
   std::uint64_t ran = 0;
   size_t nextReplayed = 0;
+  int decidedFrames = 0;  // frames run since the level was decided
   bool replayedQueued = false;
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested() && (frames < 0 || ran < static_cast<std::uint64_t>(frames))) {
@@ -265,6 +267,7 @@ int runGame(const GameOptions& given) {
       replayedQueued = false;
     }
     if (recording) recorder.frame({dt, engine.input().pointerEventsThisFrame(), engine.input().keysThisFrame()});
+    if (options.untilDecided && ShotDriver::levelDecided(engine) && ++decidedFrames >= kDecidedFrames) break;
   }
   recorder.close();
   if (wantImage && !engine.renderer().saveScreenshot(options.screenshotPath)) {

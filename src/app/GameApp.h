@@ -22,6 +22,10 @@ struct GameOptions {
   int world = 1;
   std::vector<std::string> shots;  // "DX,DY@F"
   bool skipIntro = false;
+  // Ends the run a second after the level is won or lost (within --frames):
+  // the outcome, stars and score are settled by then, and the frames after
+  // it change none of them.
+  bool untilDecided = false;
   // Language code of the shown texts ("fr", "pt-BR"); empty: the stored
   // choice, then the user's locale, then English. Same headless and windowed.
   std::string language;

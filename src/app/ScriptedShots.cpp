@@ -41,6 +41,38 @@ bool ShotDriver::ninjaCanBeAimed(Engine& engine) {
   return !intro || intro->openingCameraPanComplete;
 }
 
+bool ShotDriver::levelDecided(Engine& engine) {
+  GameController* gc = GameController::Instance(engine);
+  return gc && gc->GameOver();
+}
+
+bool ShotDriver::ninjaIsHeld(Engine& engine) {
+  GameController* gc = GameController::Instance(engine);
+  Skull* ninja = gc ? dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get()) : nullptr;
+  return ninja && ninja->isAlive && ninja->isBallThrown && ninja->isInteracting && engine.time().timeScale() != 0;
+}
+
+bool ShotDriver::touchHeldNinja(Engine& engine, const std::function<void(PointerAction, Vec2)>& send) {
+  GameController* gc = GameController::Instance(engine);
+  Skull* ninja = gc ? dynamic_cast<Skull*>(gc->ourCurrentPlayerObj.get()) : nullptr;
+  if (pressFrames_ >= 0) {  // a touch under way ends on time, held or not
+    if (++pressFrames_ < kHeldPressFrames) return false;
+    send(PointerAction::Up, ninja ? ninja->transform().position() : anchor_);
+    pressFrames_ = -1;
+    heldFrames_ = 0;
+    return true;
+  }
+  if (!ninjaIsHeld(engine)) {
+    heldFrames_ = 0;
+    return false;
+  }
+  if (++heldFrames_ < kHeldWaitFrames) return false;
+  log::info("Touching the held ninja at frame {}", engine.time().frameCount() + 1);
+  send(PointerAction::Down, ninja->transform().position());
+  pressFrames_ = 0;
+  return true;
+}
+
 void ShotDriver::beforeFrame(Engine& engine) {
   const std::uint64_t frame = engine.time().frameCount() + 1;  // the frame about to run
   if (skipIntro_ && !skipped_) {
@@ -61,8 +93,11 @@ void ShotDriver::beforeFrame(Engine& engine) {
     e.screen = engine.worldToScreen(world);
     engine.input().queue(e);
   };
+  // Only a scripted run touches a held ninja; a window run without shots is
+  // the player's own.
+  if (step_ < 0 && !shots_.empty() && touchHeldNinja(engine, send)) return;
   if (step_ < 0) {
-    if (next_ >= shots_.size() || frame < shots_[next_].frame || !ninjaCanBeAimed(engine)) return;
+    if (pressFrames_ >= 0 || next_ >= shots_.size() || frame < shots_[next_].frame || !ninjaCanBeAimed(engine)) return;
     Skull* ninja = dynamic_cast<Skull*>(GameController::Instance(engine)->ourCurrentPlayerObj.get());
     // Where the ninja waits: its anchor. A ninja that has just been created
     // has not yet taken its anchor (`center`) from its position, so read that.

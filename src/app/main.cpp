@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   auto* world = app.add_option("--world", o.world, "World of --level: 1 to 10, 999 Cyber, 998 Alien")->capture_default_str();
   auto* shot = app.add_option("--shot", o.shots, "Play a launch: DX,DY@F drags the ninja by (DX, DY) at frame F (repeatable)");
   auto* skip = app.add_flag("--skip-intro", o.skipIntro, "Press the intro's skip button when it shows");
+  auto* decided = app.add_flag("--until-decided", o.untilDecided,
+                               "End the run a second after the level is won or lost (within --frames)");
   auto* frameTimes = app.add_option("--frame-times", o.frameTimes,
                                     "Headless frames take these times in turn, in seconds (for example 0.016,0.04,0.008)")
                         ->delimiter(',');
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
   // A replay brings its own start and input.
   app.add_option("--replay", o.replayFile, "Play a replay written by --record (the run starts as recorded)")
       ->check(CLI::ExistingFile)
-      ->excludes(scene, seed, input, level, world, shot, skip, frameTimes, record);
+      ->excludes(scene, seed, input, level, world, shot, skip, decided, frameTimes, record);
   app.add_option("--lang", o.language, "Language of the texts (en, fr, de, es, ...); default: the stored choice, "
                  "then the locale");
   app.add_option("--window", o.windowSize, "Window size WxH in pixels, e.g. 1170x540 for a phone held sideways "

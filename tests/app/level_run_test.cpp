@@ -60,6 +60,33 @@ TEST(LevelRun, AWonLevelStoresItsResultAndRepeatsExactly) {
   }
 }
 
+// --until-decided ends a run a second after the level is decided, with the
+// outcome and stars of the full run; a run that decides nothing plays all
+// its frames.
+TEST(LevelRun, UntilDecidedStopsASecondAfterTheOutcomeAndKeepsIt) {
+  testkit::TempDir dir;
+  auto play = [&](const std::string& name, const std::string& extra) {
+    const std::string prefs = dir.file(name + ".sqlite");
+    testkit::ProgramRun run = testkit::runProgram(std::string(TARVOLO_BINARY) + " --headless --level 1 --prefs " +
+                                                  prefs + " --log " + dir.file(name + ".log") + " " + extra);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return testkit::runSummaryLine(run.output);
+  };
+  const nlohmann::json full = play("full", "--frames 1300 --shot=-2.125,0.28@0");
+  const nlohmann::json early = play("early", "--frames 1300 --shot=-2.125,0.28@0 --until-decided");
+  ASSERT_TRUE(full.is_object() && early.is_object());
+  ASSERT_TRUE(full.value("won", false));
+  EXPECT_TRUE(early.value("won", false));
+  EXPECT_EQ(early.value("stars", 0), full.value("stars", -1));
+  EXPECT_EQ(early.value("gameOver", false), true);
+  EXPECT_LT(early.value("frames", 0), full.value("frames", 0)) << "the run went on after the win";
+  // Undecided: no launch, all the frames.
+  const nlohmann::json waiting = play("waiting", "--until-decided --frames 700");
+  ASSERT_TRUE(waiting.is_object());
+  EXPECT_EQ(waiting.value("frames", 0), 700);
+  EXPECT_FALSE(waiting.value("gameOver", true));
+}
+
 // A scripted drag far off the world (to x = -1e38) makes a launch of NaN:
 // the engine refuses it with a log line and the level plays on.
 TEST(LevelRun, ALaunchDraggedOffTheWorldIsRefusedAndTheLevelPlaysOn) {

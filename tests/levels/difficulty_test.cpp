@@ -31,7 +31,7 @@
 namespace tarvolo {
 namespace {
 
-constexpr int kWorldOneLevels = 10;
+constexpr int kWorldOneLevels = 25;
 // A level may be won by a slightly larger share than the one before it:
 // one launch of the 24 the grid holds, rounded up.
 constexpr double kDifficultyTolerance = 0.05;
@@ -96,7 +96,9 @@ bool prepareGridRunStore(const GridRun& r, const testkit::TempDir& dir) {
 void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir) {
   const std::string name = fmt::format("L{}-{}", r.level, r.cell);
   const std::string prefs = gridRunStore(r, dir);
-  std::string command = fmt::format("{} --headless --level {} --world 1 --skip-intro --frames {} --prefs {} --log {}",
+  // A run ends a second after the level is decided: the outcome and its
+  // stars are settled then, and the rest of the frames would change neither.
+  std::string command = fmt::format("{} --headless --level {} --world 1 --skip-intro --until-decided --frames {} --prefs {} --log {}",
                                     TARVOLO_BINARY, r.level, grid.frames, prefs, dir.file(name + ".log"));
   const auto [angle, power] = grid.cells[r.cell];
   const std::string shot = gridShotArgument(angle, power);

@@ -121,7 +121,8 @@ TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWallButForThePits) {
 
   // Solid ground just under the surface all along but in the pits; nothing
   // of the ground sticks out just above it between the walls (props may
-  // stand there, banking walls hang higher up).
+  // stand there, and bamboo walls to bank off or to get past, which hang
+  // higher up or stand on the ground).
   std::vector<Collider2D*> found;
   for (float x = -9.95f; x <= levelEnd(); x += 0.25f) {
     SCOPED_TRACE(x);
@@ -133,6 +134,7 @@ TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWallButForThePits) {
     }
     if (x > kLeftWallX + 0.55f && x < levelEnd() - 0.55f) {
       physics.overlapPointAll({x, kGroundTop + 0.02f}, found, QueryTriggers::Ignore);
+      std::erase_if(found, [](Collider2D* c) { return c->gameObject().name().starts_with("BankWall"); });
       EXPECT_FALSE(hasTagged(found, "Ground", false));
     }
   }
@@ -250,7 +252,22 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                                            LevelCase{"Level 8", mapSize::medium, 25, 3700, false, {{3, 6}, {11, 14}}},
                                            LevelCase{"Level 9", mapSize::large, 35, 3200, false, {{6, 9}, {24, 27}}, 2},
                                            LevelCase{"Level 10", mapSize::large, 35, 2200, false,
-                                                     {{4.5f, 7.5f}, {16, 19}, {30, 33}}, 2}),
+                                                     {{4.5f, 7.5f}, {16, 19}, {30, 33}}, 2},
+                                           LevelCase{"Level 11", mapSize::medium, 25, 5400, false},
+                                           LevelCase{"Level 12", mapSize::medium, 25, 11400, false, {{5, 10}}},
+                                           LevelCase{"Level 13", mapSize::medium, 25, 5400, false, {{10, 15}}},
+                                           LevelCase{"Level 14", mapSize::medium, 25, 2000, false},
+                                           LevelCase{"Level 15", mapSize::large, 35, 2100, false},
+                                           LevelCase{"Level 16", mapSize::large, 35, 2700, false, {{2, 11}}},
+                                           LevelCase{"Level 17", mapSize::large, 35, 6300, false},
+                                           LevelCase{"Level 18", mapSize::large, 35, 4300, false, {{8, 12}}},
+                                           LevelCase{"Level 19", mapSize::large, 35, 4400, false, {{4, 9}}},
+                                           LevelCase{"Level 20", mapSize::large, 35, 3800, false, {{8, 12}, {20, 24}}},
+                                           LevelCase{"Level 21", mapSize::xlarge, 40, 6900, false, {{6, 10}, {24, 28}}},
+                                           LevelCase{"Level 22", mapSize::xlarge, 40, 2500, false, {{4, 13}}},
+                                           LevelCase{"Level 23", mapSize::xlarge, 40, 5200, false, {{3.5f, 7}}},
+                                           LevelCase{"Level 24", mapSize::xlarge, 40, 7000, false, {{5, 12}, {26, 30}}},
+                                           LevelCase{"Level 25", mapSize::xlarge, 40, 4600, false, {{3, 8}, {16, 21}, {33, 36}}}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;

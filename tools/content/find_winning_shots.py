@@ -3,7 +3,7 @@
 
 Each try runs
 
-    tarvolo --headless --level N --skip-intro --shot=DX,DY@0 ... --frames F --prefs <scratch file>
+    tarvolo --headless --level N --skip-intro --until-decided --shot=DX,DY@0 ... --frames F --prefs <scratch file>
 
 and reads the one-line JSON run summary it prints (fields `won`, `stars`, `score`). A launch is
 given as a launch angle (degrees above the +x axis) and a power (1 = the rubber band fully
@@ -82,8 +82,9 @@ class Player:
         if key in self.cache:
             return self.cache[key]
         prefs = make_prefs(self.scratch)
+        # A run ends a second after the level is decided: the frames after it change no outcome.
         cmd = [self.binary, "--headless", "--level", str(self.level), "--world", str(self.world), "--skip-intro",
-               "--frames", str(frames), "--prefs", prefs, "--log", prefs + ".log"]
+               "--until-decided", "--frames", str(frames), "--prefs", prefs, "--log", prefs + ".log"]
         cmd += [f"--shot={shot_text(d)}@0" for d in drags]
         try:
             run = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
