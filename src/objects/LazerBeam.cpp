@@ -16,22 +16,22 @@ namespace tarvolo::lazerbeam {
 
 namespace {
 // Well above Box2D's weld distance: the smallest box a beam keeps.
-constexpr float kSliver = 0.02f;
+constexpr float kBeamSliver = 0.02f;
 
-bool isPartOf(const Transform& t, const Transform& root) { return &t == &root || t.isChildOf(root); }
+bool isPartOfEmitter(const Transform& t, const Transform& root) { return &t == &root || t.isChildOf(root); }
 }  // namespace
 
 void fitCollider(BoxCollider2D& collider, float width, float length) {
-  const float l = std::max(length, kSliver);
+  const float l = std::max(length, kBeamSliver);
   collider.setOffset({0, l * 0.5f});
-  collider.setSize({std::max(width, kSliver), l});
+  collider.setSize({std::max(width, kBeamSliver), l});
 }
 
 RaycastHit2D lineTest(const Component& emitter, Vec2 from, Vec2 to, bool passOtherBeams) {
   const Transform& own = emitter.transform();
   return emitter.engine().physics().lineCast(from, to, QueryTriggers::Ignore, [&](const Collider2D& c) {
     const GameObject& o = c.gameObject();
-    return isPartOf(o.transform(), own) || (passOtherBeams && o.compareTag(tags::Lazer));
+    return isPartOfEmitter(o.transform(), own) || (passOtherBeams && o.compareTag(tags::Lazer));
   });
 }
 

@@ -15,11 +15,11 @@
 namespace tarvolo {
 
 namespace {
-constexpr float kTipStepPerFrame = 0.01f;
-constexpr float kFrameTime = 0.1f;
-constexpr float kRayInterval = 0.1f;
+constexpr float kMovingTipStep = 0.01f;
+constexpr float kMovingFrameTime = 0.1f;
+constexpr float kMovingRayInterval = 0.1f;
 // The killing box is this much narrower than the drawn beam.
-constexpr float kColliderMargin = 0.5f;
+constexpr float kMovingColliderMargin = 0.5f;
 }  // namespace
 
 void MovingLazer::start() {
@@ -31,7 +31,7 @@ void MovingLazer::start() {
   }
   if (!movingEndPoint) log::warn("MovingLazer '{}': no movingEndPoint; the beam does not travel", gameObject().name());
   if (!lazerCollider) log::warn("MovingLazer '{}': no lazerCollider; the beam cannot kill", gameObject().name());
-  lazerbeam::checkWidth(*this, "MovingLazer", lazerWidth, kColliderMargin);
+  lazerbeam::checkWidth(*this, "MovingLazer", lazerWidth, kMovingColliderMargin);
   if (LineRenderer* line = lazer.get()) line->setWidth(lazerWidth);
   getEnergySprite();
   applyPowerStartRule();
@@ -61,7 +61,7 @@ void MovingLazer::update() {
     hasCollided = false;
     return;
   }
-  tip->transform().translate(transform().up() * (kTipStepPerFrame * lazerSpeed));
+  tip->transform().translate(transform().up() * (kMovingTipStep * lazerSpeed));
   const Vec2 to = tip->transform().position();
   if (LineRenderer* line = lazer.get()) {
     line->setPosition(0, from);
@@ -69,7 +69,7 @@ void MovingLazer::update() {
   }
   if (GameObject* fx = spawnedLazerParticleFx.get()) fx->transform().setPosition(to);
   const float length = Vec2::distance(from, to);
-  if (BoxCollider2D* box = lazerCollider.get()) lazerbeam::fitCollider(*box, lazerWidth - kColliderMargin, length);
+  if (BoxCollider2D* box = lazerCollider.get()) lazerbeam::fitCollider(*box, lazerWidth - kMovingColliderMargin, length);
   if (length > maxLineLength) hasCollided = true;
 }
 
@@ -100,13 +100,13 @@ Routine MovingLazer::animateLaser() {
       if (LineRenderer* line = lazer.get()) line->sprite = lazerSpritesForAnim[static_cast<size_t>(currentAnimIndex)];
       currentAnimIndex = (currentAnimIndex + 1) % count;
     }
-    co_await wait(kFrameTime);
+    co_await wait(kMovingFrameTime);
   }
 }
 
 Routine MovingLazer::shootRay() {
   for (;;) {
-    co_await wait(kRayInterval);
+    co_await wait(kMovingRayInterval);
     shootRayCast();
   }
 }

@@ -18,11 +18,11 @@
 namespace tarvolo {
 
 namespace {
-constexpr float kFrameTime = 0.075f;
+constexpr float kTimedFrameTime = 0.075f;
 // The killing box is this much narrower than the drawn beam (whose frames
 // are mostly glow).
-constexpr float kColliderMargin = 2;
-constexpr float kRadToDeg = 57.29578f;
+constexpr float kTimedColliderMargin = 2;
+constexpr float kTimedRadToDeg = 57.29578f;
 }  // namespace
 
 Vec2 TimedLazerNew::from() const {
@@ -39,7 +39,7 @@ void TimedLazerNew::start() {
   }
   if (!maxEndPoint) log::warn("TimedLazerNew '{}': no maxEndPoint; the beam reaches nowhere", gameObject().name());
   if (!lazerCollider) log::warn("TimedLazerNew '{}': no lazerCollider; the beam cannot kill", gameObject().name());
-  lazerbeam::checkWidth(*this, "TimedLazerNew", lazerWidth, kColliderMargin);
+  lazerbeam::checkWidth(*this, "TimedLazerNew", lazerWidth, kTimedColliderMargin);
   if (!(setTimeActive > 0)) log::warn("TimedLazerNew '{}': setTimeActive is {}; the beam never comes on", gameObject().name(), setTimeActive);
   if (LineRenderer* line = lazer.get()) line->setWidth(lazerWidth);
   ourHitPos = maxEndPoint ? maxEndPoint->transform().position() : startingPosition;
@@ -125,11 +125,11 @@ void TimedLazerNew::drawLazer() {
   const float length = Vec2::distance(a, ourHitPos);
   BoxCollider2D* box = lazerCollider.get();
   if (!box) return;
-  lazerbeam::fitCollider(*box, lazerWidth - kColliderMargin, length);
+  lazerbeam::fitCollider(*box, lazerWidth - kTimedColliderMargin, length);
   // The box runs along its object's up: that object stands on the start
   // point, turned towards where the beam ends.
   const Vec2 along = ourHitPos - a;
-  const float heading = length > 1e-4f ? std::atan2(along.y, along.x) * kRadToDeg - 90 : transform().rotation();
+  const float heading = length > 1e-4f ? std::atan2(along.y, along.x) * kTimedRadToDeg - 90 : transform().rotation();
   box->transform().setPositionAndRotation(a, heading);
 }
 
@@ -141,7 +141,7 @@ Routine TimedLazerNew::animateLaser() {
       if (LineRenderer* line = lazer.get()) line->sprite = lazerSpritesForAnim[static_cast<size_t>(currentAnimIndex)];
       currentAnimIndex = (currentAnimIndex + 1) % count;
     }
-    co_await wait(kFrameTime);
+    co_await wait(kTimedFrameTime);
   }
 }
 

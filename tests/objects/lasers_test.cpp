@@ -131,6 +131,20 @@ TEST_F(Lasers, AMovingBeamThatMeetsAWallFlickersBetweenTheEmitterAndTheWall) {
   }
 }
 
+TEST_F(Lasers, APausedGameHoldsTheMovingBeamsTip) {
+  // The tip steps per frame; with game time stopped the line test that
+  // stops it at walls waits too, so the tip must wait with it.
+  MovingLazer* laser = moving({300, 60});
+  w.stepSeconds(0.5f);
+  const Vec2 tip = laser->movingEndPoint->transform().position();
+  w.engine->time().setTimeScale(0);
+  w.step(30);
+  EXPECT_EQ(laser->movingEndPoint->transform().position(), tip);
+  w.engine->time().setTimeScale(1);
+  w.step(2);
+  EXPECT_GT(laser->movingEndPoint->transform().position().y, tip.y);
+}
+
 TEST_F(Lasers, AMovingBeamKillsTheNinjaOnlyWhenPoweredButPushesItEitherWay) {
   for (bool powered : {false, true}) {  // the powered beam kills: last
     SCOPED_TRACE(powered ? "powered" : "unpowered");
