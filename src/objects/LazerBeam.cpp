@@ -4,6 +4,7 @@
 
 #include "level/Tags.h"
 #include "objects/ButtonOnOff.h"
+#include "objects/LaserTarget.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -44,6 +45,10 @@ bool pressButton(GameObject& hit) {
   }
   button->turnButtonOn();
   return true;
+}
+
+void strike(GameObject& hit, GameObject& emitter) {
+  if (LaserTarget* target = hit.getComponentInParent<LaserTarget>()) target->hitByLaser(emitter);
 }
 
 void checkWidth(const Component& emitter, std::string_view kind, float width, float margin) {

@@ -28,6 +28,10 @@ RaycastHit2D lineTest(const Component& emitter, Vec2 from, Vec2 to, bool passOth
 // A floor button on the line is pressed; true when `hit` is one.
 bool pressButton(GameObject& hit);
 
+// A deadly beam found `hit`: a LaserTarget on it (or up its parents) hears
+// of it (objects/LaserTarget.h).
+void strike(GameObject& hit, GameObject& emitter);
+
 // The push of a beam on the ninja: a force for one physics step.
 inline constexpr float kPush = 25;
 

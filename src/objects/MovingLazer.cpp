@@ -84,6 +84,7 @@ void MovingLazer::shootRayCast() {
   }
   GameObject& other = *hit.gameObject();
   lazerbeam::pressButton(other);
+  if (poweredOn) lazerbeam::strike(other, gameObject());
   if (other.compareTag(tags::Skull)) {
     if (Rigidbody2D* body = hit.rigidbody()) body->addForce(transform().up() * lazerbeam::kPush);
   }

@@ -3,7 +3,8 @@
 // up and starts again from the emitter whenever the beam meets something or
 // grows past maxLineLength. The beam's box collider (tagged "Lazer") kills
 // the ninja and enemies on touch; a line test along the beam, every 0.1 s,
-// presses floor buttons and pushes the ninja. Power decides only whether the
+// presses floor buttons, pushes the ninja and, while the beam is deadly,
+// tells a LaserTarget it finds (objects/LaserTarget.h). Power decides only whether the
 // beam is shown and deadly: the tip and the line test run either way.
 #include <cstdint>
 #include <string>

@@ -110,6 +110,7 @@ void TimedLazerNew::shootRayCast() {
   GameObject& other = *hit.gameObject();
   if (!other.compareTag(tags::OutOfMap)) ourHitPos = hit.point;
   lazerbeam::pressButton(other);
+  if (poweredOn && active) lazerbeam::strike(other, gameObject());
   if (other.compareTag(tags::Skull)) {
     if (Rigidbody2D* body = hit.rigidbody()) body->addForce(transform().up() * lazerbeam::kPush);
   }

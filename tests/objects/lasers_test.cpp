@@ -11,6 +11,7 @@
 #include "ninja/ContactKit.h"
 #include "objects/ButtonOnOff.h"
 #include "objects/DeathZone.h"
+#include "objects/LaserTarget.h"
 #include "objects/MovingLazer.h"
 #include "objects/TimedLazerNew.h"
 #include "platform/render/LineRenderer.h"
@@ -30,6 +31,13 @@ class TagLog : public Component {
   std::vector<std::string> tags;
   void onCollisionEnter2D(const Collision2D& c) override { tags.push_back(c.gameObject().tag()); }
   bool saw(const std::string& tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
+};
+
+// A body moved in code that a deadly beam destroys, as a shuttling enemy.
+class ShuttlingTarget : public Component, public LaserTarget {
+ public:
+  int hits = 0;
+  void hitByLaser(GameObject&) override { ++hits; }
 };
 
 class Lasers : public ContactFixture {
@@ -203,6 +211,48 @@ TEST_F(Lasers, ABeamTouchesBodiesAsAnObjectTaggedLazer) {
   w.stepSeconds(1);
   EXPECT_TRUE(firstLog->saw(tags::Lazer));
   EXPECT_TRUE(secondLog->saw(tags::Lazer));
+}
+
+TEST_F(Lasers, ABodyMovedInCodeHearsOfADeadlyBeamThatFindsIt) {
+  struct Case {
+    const char* name;
+    bool timedBeam;
+    bool powered;
+    int hitsAtLeast;
+  };
+  const Case cases[] = {
+      {"pulsing, powered", false, true, 1},
+      {"pulsing, unpowered", false, false, 0},
+      {"blinking, powered", true, true, 1},
+      {"blinking, unpowered", true, false, 0},
+  };
+  float x = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IcanUseButton* power = nullptr;
+    if (c.timedBeam) {
+      TimedLazerNew* t = timed({x, 60});
+      t->setTimeActive = 1;
+      t->setTimeDown = 1;
+      power = t;
+    } else {
+      MovingLazer* m = moving({x, 60});
+      m->lazerSpeed = 10;
+      power = m;
+    }
+    power->isControlledByButton = true;
+    power->poweredOn = c.powered;
+    GameObject* body = testkit::makePiece(*w.engine, "Untagged", {x, 62}, {{0.6f, 0.6f}});
+    body->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    auto* target = body->addComponent<ShuttlingTarget>();
+    w.stepSeconds(1);
+    if (c.hitsAtLeast > 0) {
+      EXPECT_GE(target->hits, c.hitsAtLeast);
+    } else {
+      EXPECT_EQ(target->hits, 0);
+    }
+    x += 30;
+  }
 }
 
 // ------------------------------------------------------------ timed beam
