@@ -4,8 +4,9 @@
 // grows past maxLineLength. The beam's box collider (tagged "Lazer") kills
 // the ninja and enemies on touch; a line test along the beam, every 0.1 s,
 // presses floor buttons, pushes the ninja and, while the beam is deadly,
-// tells a LaserTarget it finds (objects/LaserTarget.h). Power decides only whether the
-// beam is shown and deadly: the tip and the line test run either way.
+// tells a LaserTarget it finds (objects/LaserTarget.h). Power decides only
+// whether the beam is shown and deadly: the tip and the line test run
+// either way.
 #include <cstdint>
 #include <string>
 #include <vector>

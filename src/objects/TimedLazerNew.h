@@ -3,7 +3,8 @@
 // the emitter to the first obstacle (at most to maxEndPoint), then it is off
 // for setTimeDown seconds, and so on. While on, its box collider (tagged
 // "Lazer") kills the ninja and enemies, and its line test presses floor
-// buttons, pushes the ninja and tells a LaserTarget it finds. Unpowered, it holds where it is in its cycle.
+// buttons, pushes the ninja and tells a LaserTarget it finds. Unpowered, it
+// holds where it is in its cycle.
 #include <cstdint>
 #include <string>
 #include <vector>
