@@ -2,13 +2,13 @@
 # Runs one libFuzzer target (or all of them, one after the other) for a
 # number of seconds, in the clang build build/fuzz (configured and built here
 # when needed).
-#   scripts/fuzz.sh TARGET SECONDS     TARGET: scene_loader csv datetime rich_text, or all
+#   scripts/fuzz.sh TARGET SECONDS     TARGET: scene_loader csv datetime rich_text coin_memory, or all
 # Seeds come from the shipped assets (and fuzz/seeds/); inputs that reach new
 # code are kept in build/fuzz/corpus/TARGET, crashes go to
 # build/fuzz/crashes/TARGET/ and make the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-TARGETS=(scene_loader csv datetime rich_text)
+TARGETS=(scene_loader csv datetime rich_text coin_memory)
 target="${1:?usage: scripts/fuzz.sh TARGET|all SECONDS}"
 seconds="${2:?usage: scripts/fuzz.sh TARGET|all SECONDS}"
 build="${TARVOLO_FUZZ_BUILD:-build/fuzz}"
@@ -34,6 +34,7 @@ case "$target" in
   scene_loader) cp assets/scenes/*.json "$seeds/" ;;
   csv) find assets -name '*.csv' -exec cp {} "$seeds/" \; ;;
   datetime) cp fuzz/seeds/datetime/* "$seeds/" ;;
+  coin_memory) cp fuzz/seeds/coin_memory/* "$seeds/" ;;
   rich_text)
     # Every label text of the scenes and templates, one seed each.
     n=0

@@ -5,9 +5,6 @@ namespace tarvolo {
 namespace {
 
 constexpr NameToCome kNamesToCome[] = {
-    {"MasterCoinHolder", "", "UIManager::coinTally, on \"CoinsHolder\" (implements CoinTally)"},
-    {"PipeBubble", "", "Skull::touchBubble, on a bubble"},
-    {"PipeBubble", "bubbleBreakParticles", "Skull::touchBubble: the bubble's break particles"},
     {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
     {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
 };

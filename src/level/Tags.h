@@ -38,11 +38,16 @@ inline constexpr const char WallJump[] = "WallJump";
 inline constexpr const char Water[] = "Water";
 inline constexpr const char Barrel[] = "Barrel";
 inline constexpr const char Station[] = "Station";
+inline constexpr const char Enemy[] = "Enemy";
+// The ninja's shield, a child of the ninja: rings, the scroll and the goal
+// line take its touch as the ninja's.
+inline constexpr const char Shield[] = "Shield";
 
-inline constexpr std::array<std::string_view, 29> kAll = {
+inline constexpr std::array<std::string_view, 31> kAll = {
     Untagged, MainCamera, Map, Skull, Ground, Stone, Wood, WoodBox, Glass, Bounce,
     OutOfMap, TNT, InstantDeath, Bubble, Lazer, Boulder, Spinner, SpinnerWood, SmallPlanet, BigPlanet,
-    Button, MovingPlatformLeftRight, MovingPlatformJumpUp, Door, Rope, WallJump, Water, Barrel, Station};
+    Button, MovingPlatformLeftRight, MovingPlatformJumpUp, Door, Rope, WallJump, Water, Barrel, Station,
+    Enemy, Shield};
 
 constexpr bool isKnown(std::string_view tag) {
   for (std::string_view t : kAll) {

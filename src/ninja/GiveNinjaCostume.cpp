@@ -1,7 +1,9 @@
 #include "ninja/GiveNinjaCostume.h"
 
+#include "level/CoinMagnet.h"
 #include "level/GameController.h"
 #include "ninja/Skull.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
 
@@ -27,6 +29,10 @@ void GiveNinjaCostume::deactivateAllAbilities() {
   }
   if (Skull* ninja = gameObject().getComponent<Skull>()) ninja->doubleJumpCount = 1;
   if (GameController* gc = gameController.get()) gc->scoreMultiplier = 1;
+  // The coin magnet acts on the level's coins, not through a flag.
+  if (GameObject* holder = engine().find("CoinsHolder")) {
+    if (auto* magnet = dynamic_cast<CoinMagnet*>(holder->findComponent("MasterCoinHolder"))) magnet->removeCoinsMagnetic();
+  }
 }
 
 void GiveNinjaCostume::reflect(TypeBuilder<GiveNinjaCostume>& t) {

@@ -10,6 +10,7 @@
 #include "frontend/LevelTutorial.h"
 #include "level/GameController.h"
 #include "level/LevelIntroCamera.h"
+#include "level/RingAreas.h"
 #include "ninja/GiveNinjaCostume.h"
 #include "ninja/NinjaPose.h"
 #include "ninja/RespawnClock.h"
@@ -474,8 +475,17 @@ void Skull::useFlightAbilities() {}
 // Ability hook: the trail of dots that follows the launched ninja is prepared here.
 void Skull::prepareLastShotTrail() {}
 
-// Ability hook: the ring finder widens or restores the rings' areas at each launch.
-void Skull::checkRingFinder() {}
+// The ring finder, at each launch: the ring holder of the mode in force
+// widens its rings' areas for a ninja with the ability and restores them for
+// one without. (The holder of the other mode is inactive.)
+void Skull::checkRingFinder() {
+  const bool newGamePlus = prefs().getInt(keys::NewGamePlus) != 0;
+  GameObject* holder = engine().find(newGamePlus ? "RingsHolderNGP" : "RingsHolder");
+  RingAreas* rings = holder ? holder->getComponent<RingAreas>() : nullptr;
+  if (!rings) return;
+  if (abilitiesCheck && abilitiesCheck->ringFinder) rings->increaseRingCollider();
+  else rings->resetRingColliderSize();
+}
 
 // ------------------------------------------------------------------ registration
 

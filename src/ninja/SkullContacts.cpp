@@ -9,6 +9,7 @@
 #include "level/ScreenShake.h"
 #include "level/Tags.h"
 #include "ninja/BreakEffectSpawner.h"
+#include "ninja/BreakableBubble.h"
 #include "ninja/GiveNinjaCostume.h"
 #include "ninja/NinjaContactReaction.h"
 #include "ninja/NinjaPose.h"
@@ -151,10 +152,8 @@ void Skull::touchBubble(GameObject& bubble) {
   if (!abilitiesCheck || !abilitiesCheck->bubbleBreak || brokenBubbleCount < 1) return;
   if (SoundManager* s = soundManager.get()) s->bubblePopLoud();
   // The bubble's own break particles, kept by its PipeBubble.
-  if (Component* pipeBubble = bubble.findComponent("PipeBubble")) {
-    if (GameObject* particles = pipeBubble->referencedObject("bubbleBreakParticles")) {
-      engine().instantiate(*particles, transform().position(), 0);
-    }
+  if (auto* breakable = bubble.getComponent<BreakableBubble>()) {
+    if (GameObject* particles = breakable->breakParticles()) engine().instantiate(*particles, transform().position(), 0);
   }
   hideSprite(bubble);
   if (auto* c = bubble.getComponent<CircleCollider2D>()) c->setEnabled(false);

@@ -61,7 +61,7 @@ TEST(GameNames, EveryNameInTheDataAndInCallsByNameResolves) {
   EXPECT_TRUE(used(NameKind::Field, "BouncePad", "shakeAmount") || used(NameKind::Component, "", "BouncePad"));
   EXPECT_TRUE(used(NameKind::Tag, "", "OutOfMap"));
   EXPECT_GT(uses.size(), dataUses) << "the sources' calls by name were read";
-  EXPECT_TRUE(used(NameKind::Component, "", "PipeBubble"));
+  EXPECT_TRUE(used(NameKind::Component, "", "NoChildRotate")) << "a name only the sources call";
 
   for (const std::string& problem : unresolvedNames(uses)) ADD_FAILURE() << problem;
 }
@@ -106,7 +106,7 @@ TEST(GameNames, MisspelledNamesInAScenesDataAreCaught) {
 TEST(GameNames, MisspelledNamesInCallsByNameAreCaught) {
   struct Case { const char* code; bool resolves; };
   const Case cases[] = {
-      {R"(bubble.findComponent("PipeBubble"))", true},  // listed as to come
+      {R"(bubble.findComponent("PipeBubble"))", true},
       {R"(bubble.findComponent("PipeBubbel"))", false},
       {R"(o->addComponent("BouncePad"))", true},
       {R"(pipe->referencedObject("bubbleBreakParticles"))", true},

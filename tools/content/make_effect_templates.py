@@ -39,5 +39,11 @@ templates = {
                               speed=(2, 4), life=(0.15, 0.3), gravity=(0, 0), spin=(0, 90), lifetime=0.5),
 }
 
+# The scroll taken: golden sparks burst from where it was (the level
+# controller's orbExplosionEffectPrefab).
+templates["OrbExplosionEffect"] = burst("OrbExplosionEffect", "art/fx/hit-spark.svg", 20, [1, 0.93, 0.55, 1],
+                                        [1, 0.75, 0.25, 0], speed=(2, 5), size=(0.3, 0.55), life=(0.4, 0.8),
+                                        gravity=(0, -1), lifetime=1.0)
+
 for name, template in templates.items():
     (ASSETS / "templates" / "fx" / f"{name}.json").write_text(json.dumps(template, indent=1) + "\n")
