@@ -11,6 +11,7 @@
 #include "ninja/ContactKit.h"
 #include "objects/ButtonOnOff.h"
 #include "objects/DeathZone.h"
+#include "objects/Enemy.h"
 #include "objects/LaserTarget.h"
 #include "objects/MovingLazer.h"
 #include "objects/TimedLazerNew.h"
@@ -251,6 +252,45 @@ TEST_F(Lasers, ABodyMovedInCodeHearsOfADeadlyBeamThatFindsIt) {
     } else {
       EXPECT_EQ(target->hits, 0);
     }
+    x += 30;
+  }
+}
+
+TEST_F(Lasers, BeamsKillStandingAndShuttlingEnemies) {
+  struct Case {
+    const char* name;
+    const char* enemyTemplate;
+    float placedLeft;  // a shuttle runs 4 units right from where it is placed
+    bool timedBeam;
+  };
+  const Case cases[] = {
+      {"pulsing beam, standing enemy", "world1/Enemy", 0, false},
+      {"pulsing beam, shuttling enemy", "world1/EnemyMoving", 2, false},
+      {"blinking beam, standing enemy", "world1/Enemy", 0, true},
+      {"blinking beam, shuttling enemy", "world1/EnemyMoving", 2, true},
+  };
+  float x = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.timedBeam) {
+      TimedLazerNew* t = timed({x, 60});
+      t->setTimeActive = 1;
+      t->setTimeDown = 1;
+    } else {
+      moving({x, 60})->lazerSpeed = 10;
+    }
+    GameObject* prototype = w.engine->findTemplate(c.enemyTemplate);
+    ASSERT_NE(prototype, nullptr);
+    // Standing on nothing, held up, or shuttling across the beam.
+    GameObject* placed = w.engine->instantiate(*prototype, {x - c.placedLeft, 62}, 0);
+    Enemy* enemy = placed->getComponentInChildren<Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    if (Rigidbody2D* rb = enemy->rigid2D.get(); rb && rb->isDynamic()) rb->setGravityScale(0);
+    Ref<GameObject> enemyObject = &enemy->gameObject();
+    const int before = w.controller->enemyAmount;
+    w.stepSeconds(2);
+    EXPECT_FALSE(enemyObject) << "the enemy is gone";
+    EXPECT_EQ(w.controller->enemyAmount, before - 1) << "one objective done";
     x += 30;
   }
 }
