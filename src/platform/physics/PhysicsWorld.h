@@ -23,6 +23,7 @@
 // awake only the pairs Box2D reported on or that touch an awake body are
 // looked at.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,10 @@ class PhysicsWorld {
   // start point is hit at the start (fraction 0, normal against the cast).
   RaycastHit2D lineCast(Vec2 start, Vec2 end, QueryTriggers triggers = QueryTriggers::Include) const;
   RaycastHit2D rayCast(Vec2 origin, Vec2 direction, float distance, QueryTriggers triggers = QueryTriggers::Include) const;
+  // As lineCast, looking past the colliders `skip` accepts (a beam's own
+  // body, the emitter it comes from): the nearest of the others is hit.
+  using ColliderSkip = std::function<bool(const Collider2D&)>;
+  RaycastHit2D lineCast(Vec2 start, Vec2 end, QueryTriggers triggers, const ColliderSkip& skip) const;
   // A collider containing the point (the lowest id when several do).
   Collider2D* overlapPoint(Vec2 point, QueryTriggers triggers = QueryTriggers::Include) const;
   // Every collider containing the point, in id order; returns the count.
