@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <cassert>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -86,6 +87,8 @@ ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y,
   fresh.key = key;
   fresh.a = x.id_ < y.id_ ? &x : &y;
   fresh.b = x.id_ < y.id_ ? &y : &x;
+  fresh.bodyA = fresh.a->body_;
+  fresh.bodyB = fresh.b->body_;
   fresh.trigger = trigger;
   if (Pair* p = locate(key)) {
     if (p->dropped) *p = fresh;
@@ -192,13 +195,14 @@ bool ContactTracker::scanNonDynamicTriggers() {
 [[gnu::always_inline]] inline void ContactTracker::classify(std::size_t index) {
   Pair& p = pairs_[index];
   if (p.dropped) return;
+  assert(p.bodyA == p.a->body_ && p.bodyB == p.b->body_);
   const bool now = p.touching > 0 || p.scanned;
   const bool touchedInStep = p.touchedInStep;
   p.touchedInStep = false;
   if (now && p.delivered) {
     // Still touching: a stay while one of the two bodies is awake, set
     // aside when neither side handles stays.
-    if (awake(p.a->body_) || awake(p.b->body_)) {
+    if (awake(p.bodyA) || awake(p.bodyB)) {
       const bool quiet = !p.wantsStay && p.stayGeneration == classifyGeneration_;
       (quiet ? quietStays_ : stayEvents_).push_back(index);
     }

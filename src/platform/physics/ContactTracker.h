@@ -25,6 +25,7 @@
 #include "platform/Math.h"
 #include "platform/physics/Collision.h"
 
+class b2Body;
 class b2Contact;
 
 namespace tarvolo {
@@ -70,6 +71,10 @@ class ContactTracker {
     std::uint64_t key;
     Collider2D* a;  // lower id
     Collider2D* b;
+    // Their bodies, read without going through the colliders: a collider
+    // changes body only after its pairs have been ended.
+    b2Body* bodyA;
+    b2Body* bodyB;
     Vec2 enterVelocity;         // b's velocity minus a's when the contact began
     std::int16_t touching = 0;  // Box2D contacts in touch
     bool scanned = false;       // overlap found by the trigger scan
