@@ -22,8 +22,6 @@ Vec2 ContactTracker::velocityOf(const Collider2D& c) {
 
 namespace {
 
-bool awake(const b2Body* b) { return b && b->IsAwake(); }
-
 // Collects the colliders of non-dynamic neighbours that overlap a kinematic
 // body's fixture, when either side is a trigger.
 class OverlapQuery : public b2QueryCallback {
@@ -202,7 +200,7 @@ bool ContactTracker::scanNonDynamicTriggers() {
   if (now && p.delivered) {
     // Still touching: a stay while one of the two bodies is awake, set
     // aside when neither side handles stays.
-    if (awake(p.bodyA) || awake(p.bodyB)) {
+    if (p.bodyA->IsAwake() || p.bodyB->IsAwake()) {  // a live pair's colliders have bodies
       const bool quiet = !p.wantsStay && p.stayGeneration == classifyGeneration_;
       (quiet ? quietStays_ : stayEvents_).push_back(index);
     }

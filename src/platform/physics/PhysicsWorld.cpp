@@ -339,8 +339,7 @@ bool PhysicsWorld::gatherFromSeeds() {
     moved_.push_back({rb, depth});
     return;
   }
-  t.placeTopLevel(fromB2(p), angle * kRad2Deg);
-  markedChildren = markedChildren || t.childCount() > 0;
+  if (t.placeTopLevel(fromB2(p), angle * kRad2Deg)) markedChildren = true;
 }
 
 void PhysicsWorld::writeBodiesToTransforms() {

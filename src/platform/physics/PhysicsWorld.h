@@ -19,9 +19,10 @@
 // A resting world costs little beyond Box2D's own step: the transform sync
 // is skipped while no transform has moved, sleeping bodies are not written
 // back (with few awake and no body touched in code since the last step,
-// only those the step can have woken are looked at), and with few bodies
-// awake only the pairs Box2D reported on or that touch an awake body are
-// looked at.
+// only those the step can have woken are looked at; that set is kept from
+// step to step while no contact begins or ends touching and none of its
+// bodies wakes), and with few bodies awake only the pairs Box2D reported on
+// or that touch an awake body are looked at.
 #include <cstdint>
 #include <memory>
 #include <vector>
