@@ -89,7 +89,10 @@ ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y,
   fresh.bodyB = fresh.b->body_;
   fresh.trigger = trigger;
   if (Pair* p = locate(key)) {
-    if (p->dropped) *p = fresh;
+    if (p->dropped) {
+      *p = fresh;
+      --droppedPairs_;
+    }
     return *p;
   }
   // New pairs wait aside until the step is over: inserting into the sorted
@@ -217,6 +220,7 @@ bool ContactTracker::scanNonDynamicTriggers() {
   } else {
     // A leftover of a rebuild.
     p.dropped = true;
+    ++droppedPairs_;
     needsCompact_ = true;
   }
 }
@@ -423,6 +427,7 @@ void ContactTracker::deliverExit(std::size_t index) {
   Pair& p = pairs_[index];
   p.dropped = true;  // first, so a callback that ends the pair again sends nothing more
   p.delivered = false;
+  ++droppedPairs_;
   needsCompact_ = true;
   if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
   if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
@@ -434,6 +439,7 @@ void ContactTracker::endPairsOf(const Collider2D& c) {
     if (p.dropped || (p.a != &c && p.b != &c)) continue;
     p.dropped = true;
     p.delivered = false;
+    ++droppedPairs_;
     needsCompact_ = true;
     if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
     if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
@@ -467,7 +473,11 @@ void ContactTracker::flushExits() {
 
 void ContactTracker::compact() {
   if (!needsCompact_ || dispatching_) return;
+  // Ended pairs are passed over wherever pairs are read, so they are
+  // cleared out only once they are a good share of the list.
+  if (droppedPairs_ * 8 < pairs_.size()) return;
   needsCompact_ = false;
+  droppedPairs_ = 0;
   // Pairs and keys close up together, from the first dropped pair on.
   std::size_t kept = static_cast<std::size_t>(std::find_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.dropped; }) - pairs_.begin());
   for (std::size_t i = kept; i < pairs_.size(); ++i) {

@@ -59,7 +59,8 @@ class ContactTracker {
   int pairCount() const;
   // Contact points between two colliders, seen from `own`.
   int gatherContacts(const Collider2D& own, const Collider2D& other, ContactPoint2D* out, int capacity) const;
-  // Forgets pairs that have ended (cheap when there is nothing to forget).
+  // Forgets pairs that have ended once they are a good share of the list
+  // (cheap when there is nothing to forget).
   void compact();
   // Classify every pair each step, not only those Box2D reported on or with
   // an awake body (the events are the same; tests compare the two).
@@ -150,6 +151,7 @@ class ContactTracker {
   };
   std::vector<ScanHit> scanHits_;
   std::uint64_t touchChanges_ = 0;
+  std::size_t droppedPairs_ = 0;  // pairs_ marked dropped
   bool needsCompact_ = false;
   bool hadScanned_ = false;
   bool dispatching_ = false;
