@@ -220,8 +220,7 @@ bool ContactTracker::scanNonDynamicTriggers() {
   } else {
     // A leftover of a rebuild.
     p.dropped = true;
-    ++droppedPairs_;
-    needsCompact_ = true;
+    noteDropped();
   }
 }
 
@@ -277,7 +276,7 @@ void ContactTracker::dispatch() {
     deliverEnter(i);
     if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
-  deliverStays();
+  if (!stayEvents_.empty() || !quietStays_.empty()) deliverStays();
   for (const auto* list : {&exitEvents_, &enterEvents_}) {
     for (std::size_t i : *list) pairs_[i].pending = Event::None;
   }
@@ -427,8 +426,7 @@ void ContactTracker::deliverExit(std::size_t index) {
   Pair& p = pairs_[index];
   p.dropped = true;  // first, so a callback that ends the pair again sends nothing more
   p.delivered = false;
-  ++droppedPairs_;
-  needsCompact_ = true;
+  noteDropped();
   if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
   if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
   flushExits();
@@ -439,8 +437,7 @@ void ContactTracker::endPairsOf(const Collider2D& c) {
     if (p.dropped || (p.a != &c && p.b != &c)) continue;
     p.dropped = true;
     p.delivered = false;
-    ++droppedPairs_;
-    needsCompact_ = true;
+    noteDropped();
     if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
     if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
   }
@@ -471,11 +468,15 @@ void ContactTracker::flushExits() {
   exitsHead_ = 0;
 }
 
-void ContactTracker::compact() {
-  if (!needsCompact_ || dispatching_) return;
+void ContactTracker::noteDropped() {
   // Ended pairs are passed over wherever pairs are read, so they are
   // cleared out only once they are a good share of the list.
-  if (droppedPairs_ * 8 < pairs_.size()) return;
+  ++droppedPairs_;
+  if (droppedPairs_ * 8 >= pairs_.size()) needsCompact_ = true;
+}
+
+void ContactTracker::compact() {
+  if (!needsCompact_ || dispatching_) return;
   needsCompact_ = false;
   droppedPairs_ = 0;
   // Pairs and keys close up together, from the first dropped pair on.

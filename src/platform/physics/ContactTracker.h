@@ -116,6 +116,7 @@ class ContactTracker {
   unsigned stayReceivers(const Collider2D& c, bool trigger);
   unsigned workOutStayReceivers(const Collider2D& c, bool trigger);
   void deliverExit(std::size_t index);
+  void noteDropped();  // counts a pair just marked dropped
   void queueExit(Collider2D& own, Collider2D& other, bool trigger);
   void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
   void sendToComponents(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
