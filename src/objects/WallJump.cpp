@@ -27,6 +27,20 @@ void moveDustTo(Skull& ninja, const Ref<GameObject>& point) {
 }
 }  // namespace
 
+// The ninja's bounce off the wall has already carried it clear by the time
+// the contact is reported, and would end the contact at the next step: it
+// clings instead, put back against the wall, keeping only its slide along
+// the wall and a press into it too slow to bounce.
+void WallJump::cling(Skull& ninja, Rigidbody2D& body, const Collision2D& collision) {
+  if (collision.contactCount() == 0) return;
+  const ContactPoint2D contact = collision.contact(0);
+  const Vec2 intoWall = contact.normal;  // from the ninja towards the wall
+  if (contact.separation > 0) ninja.transform().translate(intoWall * contact.separation);
+  const Vec2 v = body.velocity();
+  const Vec2 along = v - intoWall * Vec2::dot(v, intoWall);
+  body.setVelocity(along + intoWall * kPressIntoWall);
+}
+
 void WallJump::onCollisionEnter2D(const Collision2D& collision) {
   Skull* ninja = livingNinjaOf(collision);
   if (!ninja) return;
@@ -37,9 +51,7 @@ void WallJump::onCollisionEnter2D(const Collision2D& collision) {
   ourPlayerScript = ninja;
   ninja->setInteracting(true);
   if (body) {
-    // The ninja's bounce would carry it straight off the wall and end the
-    // contact at once: it clings, keeping only its slide along the wall.
-    body->setVelocity({0, body->velocity().y});
+    cling(*ninja, *body, collision);
     body->setGravityScale(kSlideGravityScale);
     body->setDrag(kSlideDrag);
     body->setAngularDrag(kSlideAngularDrag);

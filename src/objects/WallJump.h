@@ -19,6 +19,8 @@ class WallJump : public Component {
   static constexpr float kFlightGravityScale = 1;
   static constexpr float kFlightAngularDrag = 2.5f;
   static constexpr float kFlightDrag = 0;
+  // A clinging ninja's speed into the wall (m/s): below any bounce.
+  static constexpr float kPressIntoWall = 0.2f;
 
   bool playerOnWall = false;
   Ref<Skull> ourPlayerScript;
@@ -31,6 +33,9 @@ class WallJump : public Component {
   void onCollisionExit2D(const Collision2D& collision) override;
 
   static void reflect(TypeBuilder<WallJump>& t);
+
+ private:
+  void cling(Skull& ninja, Rigidbody2D& body, const Collision2D& collision);
 };
 
 }  // namespace tarvolo

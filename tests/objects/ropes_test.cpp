@@ -219,7 +219,7 @@ TEST_F(Village, TheWallSlowsTheNinjasSlideAndTheReleaseJumpsItAwayFromTheWall) {
     EXPECT_TRUE(ninja->slidingDust->isPlaying());
 
     const float y = ninja->transform().position().y;
-    for (int i = 0; i < 30; ++i) { w.step(); printf("DBG %d on=%d pos=%.3f,%.3f v=%.3f,%.3f state=%s\n", i, wall->playerOnWall, ninja->transform().position().x, ninja->transform().position().y, body().velocity().x, body().velocity().y, ninja->animState.c_str()); }
+    w.stepSeconds(0.5f);
     ASSERT_TRUE(wall->playerOnWall);
     EXPECT_LT(y - ninja->transform().position().y, 0.5f) << "a slow slide, not a fall";
 
