@@ -15,7 +15,7 @@
 namespace tarvolo {
 
 void BreakableGlass::start() {
-  if (!velocitySaver) log::warn("BreakableGlass on \"{}\": no velocitySaver, the ninja keeps its speed", gameObject().name());
+  if (!velocitySaver) log::warn("BreakableGlass on \"{}\": no velocitySaver; the ninja's speed at the contact stands in", gameObject().name());
 }
 
 void BreakableGlass::update() {
@@ -31,7 +31,10 @@ void BreakableGlass::onCollisionEnter2D(const Collision2D& collision) {
   if (hitsTillBreak <= 0) engine().destroy(&gameObject());
   Skull* ninja = other.getComponentInParent<Skull>();
   Rigidbody2D* body = ninja ? ninja->rigid2D.get() : collision.rigidbody();
-  if (body && velocitySaver) body->setVelocity(velocitySaver->playerEntryVel);
+  // Without its saver the pane takes the same third of the speed the
+  // ninja hit it with.
+  const Vec2 through = velocitySaver ? velocitySaver->playerEntryVel : collision.relativeVelocity() / 3.0f;
+  if (body) body->setVelocity(through);
   countDownToNextHit = kSecondsBetweenHits;
 }
 

@@ -26,7 +26,7 @@ Skull* ninjaOf(const Collision2D& collision) {
 
 void RopeGrab::onCollisionEnter2D(const Collision2D& collision) {
   Skull* ninja = ninjaOf(collision);
-  if (!ninja || playerAttached) return;
+  if (!ninja || (playerAttached && ourPlayerScript.get() == ninja)) return;  // a second touch of the hanging ninja
   // The ninja's velocity as it arrived, before the contact pushed it back:
   // the side it hangs on and the way it is thrown follow its heading.
   const Rigidbody2D* rope = collision.ownRigidbody();

@@ -11,6 +11,7 @@
 #include "objects/BreakableGlass.h"
 #include "objects/Rope.h"
 #include "objects/WallJump.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/render/LineRenderer.h"
@@ -339,6 +340,35 @@ TEST_F(Village, ThePoppedBalloonLetsItsCrateFallAndANonPoppableOneIgnoresTheNinj
   const float y = crate->transform().position().y;
   w.stepSeconds(0.5f);
   EXPECT_LT(crate->transform().position().y, y - 0.5f) << "it falls free";
+}
+
+// ------------------------------------------------------------------ bad data
+
+TEST_F(Village, PiecesMissingTheirPartsSayWhatIsMissingAndStillWork) {
+  log::LogCapture logs;
+  GameObject* pane = spawn("GlassPane", {300, 60});
+  pane->getComponent<BreakableGlass>()->velocitySaver = nullptr;
+  GameObject* balloon = spawn("Balloon", {320, 60});
+  auto* b = balloon->getComponent<Baloon>();
+  b->maxFloatHeight = nullptr;
+  b->connectedObj = nullptr;
+  w.step();
+  EXPECT_TRUE(logs.contains("BreakableGlass on \"GlassPane\": no velocitySaver"));
+  EXPECT_TRUE(logs.contains("Baloon on \"Balloon\": no maxFloatHeight"));
+
+  const std::uint32_t paneId = pane->instanceId();
+  ASSERT_TRUE(flyAt(pane->transform().position(), {-1, 0}, {6, 0}, [&] { return touches(paneId) > 0; }));
+  w.step();
+  EXPECT_EQ(w.engine->find("GlassPane"), nullptr) << "the pane still breaks";
+  EXPECT_NEAR(body().velocity().x, 2, 0.3f) << "and the ninja goes on at a third of its speed at the contact";
+
+  w.stepSeconds(2);
+  EXPECT_GT(balloon->transform().position().y, 63.5f) << "no ceiling: it rises on";
+  EXPECT_FALSE(b->ourLineRenderer->enabled()) << "no string to nothing";
+  const std::uint32_t balloonId = balloon->instanceId();
+  ASSERT_TRUE(flyAt(balloon->transform().position(), {-1.5f, 0}, {5, 0}, [&] { return touches(balloonId) > 0; }));
+  w.step();
+  EXPECT_EQ(popSounds(), 1u) << "it still pops";
 }
 
 }  // namespace
