@@ -16,14 +16,13 @@
 #include "objects/MovingLazer.h"
 #include "objects/TimedLazerNew.h"
 #include "platform/render/LineRenderer.h"
+#include "testkit/LampColors.h"
 
 namespace tarvolo {
 namespace {
 
 using testkit::ContactFixture;
 
-constexpr Color kLampGreen{0, 1, 0, 1};
-constexpr Color kLampRed{1, 0, 0, 1};
 
 // Records the tags of the objects whose contacts began with its body: a
 // stand-in for an enemy, which dies on a contact with a "Lazer" object.
@@ -164,7 +163,7 @@ TEST_F(Lasers, AMovingBeamKillsTheNinjaOnlyWhenPoweredButPushesItEitherWay) {
     w.step();
     EXPECT_EQ(laser->lazer->enabled(), powered);
     EXPECT_EQ(laser->lazerCollider->enabled(), powered);
-    EXPECT_EQ(laser->energySprite->color, powered ? kLampGreen : kLampRed);
+    EXPECT_EQ(laser->energySprite->color, powered ? testkit::kLampGreen : testkit::kLampRed);
     holdNinjaAt(laser->startingPoint->transform().position() + Vec2{0, 2});
     float topSpeed = 0;
     for (int i = 0; i < 60 && ninja->isAlive; ++i) {
@@ -366,7 +365,7 @@ TEST_F(Lasers, AnUnpoweredTimedBeamIsDarkAndHarmlessAndHoldsItsPlaceInTheCycle) 
   EXPECT_FALSE(laser->lazer->enabled());
   EXPECT_FALSE(laser->lazerCollider->enabled());
   EXPECT_FALSE(laser->spawnedLazerParticleFx->activeSelf());
-  EXPECT_EQ(laser->energySprite->color, kLampRed);
+  EXPECT_EQ(laser->energySprite->color, testkit::kLampRed);
   laser->powerOn();
   w.stepSeconds(0.3f);
   EXPECT_FALSE(ninja->isAlive) << "back on, in its on phase, it kills";
@@ -444,11 +443,11 @@ TEST_F(Lasers, AFloorButtonSwitchesALaserWiredToItByName) {
   button->turnButtonOn();
   EXPECT_FALSE(laser->poweredOn);
   EXPECT_FALSE(laser->lazer->enabled());
-  EXPECT_EQ(laser->energySprite->color, kLampRed);
+  EXPECT_EQ(laser->energySprite->color, testkit::kLampRed);
   w.stepSeconds(1.2f);
   EXPECT_TRUE(laser->poweredOn) << "released, the button powers it back on";
   EXPECT_TRUE(laser->lazerCollider->enabled());
-  EXPECT_EQ(laser->energySprite->color, kLampGreen);
+  EXPECT_EQ(laser->energySprite->color, testkit::kLampGreen);
 }
 
 TEST_F(Lasers, AnUnwiredLaserHidesItsLampAndARepeatedPowerOnDoesNotRestartTheBeam) {
