@@ -287,12 +287,16 @@ screen = {
     ],
 }
 
-# The top bar: hearts (the "+" offers hearts for gems), coins and gems. It is
-# drawn above the windows, so the balance shows while hearts are bought.
+# The top bar: hearts (the "+" offers hearts for gems), coins, gems and, at
+# the top right, the ninja rank with its experience bar. It is drawn above
+# the windows, so the balance shows while hearts are bought. A tap on the
+# rank opens the abilities, where skill points are spent.
 top_hud = {
     "name": "TopHud", "template": "ui/TopHud",
     "childOverrides": {"Hearts/MoreLives": {"components": [{"type": "Button", "onClick": [
-        act("LevelSelectUI.openNoLivesRestriction")]}]}},
+        act("LevelSelectUI.openNoLivesRestriction")]}]},
+                       "Rank": {"components": [{"type": "Button", "onClick": [
+                           act("LevelSelectUI.openAbilityPage")]}]}},
 }
 
 # The curtain opens over the map as the scene starts and closes before a level loads.
@@ -326,4 +330,4 @@ write("scenes/OverWorldUI.json", scene)
 
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
-note_missing_translations({"Mission:"})
+note_missing_translations({"Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank"})
