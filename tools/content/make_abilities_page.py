@@ -296,33 +296,33 @@ trees = node("Trees", (-215, -5), (690, 300), children=[tree_node(n, o, a) for n
 
 points = label("PointsAvailable", "<color=red>Points Available: 0", 28, term=False, pos=(-545, -222),
                rect_size=(300, 56), anchors=CENTER, pivot=(0, 0.5), align="MiddleLeft", wrap=False, outline=3)
-buy_point = price_button("BuyPoint", (-70, -222), "+1 Point", 15, [page_act("SkillsMaster.onePtTwentyGemsBtn")],
-                         (300, 80))
+buy_point = price_button("BuyPoint", (-60, -222), "+1 Point", 15, [page_act("SkillsMaster.onePtTwentyGemsBtn")],
+                         (340, 80))
 
 RIGHT_X = 380
 ninja_box = node("Ninja", (RIGHT_X, 165), (420, 180), children=[
-    picture("Hero", hero_sprite("basic"), (-140, 10), (120, 120)),
-    label("Title", "Basic Ninja", 36, term=False, pos=(60, 42), rect_size=(270, 50), anchors=CENTER, color=GOLD,
+    picture("Hero", hero_sprite("basic"), (-150, 10), (120, 120)),
+    label("Title", "Basic Ninja", 34, term=False, pos=(20, 42), rect_size=(230, 50), anchors=CENTER, color=GOLD,
           outline=3.5, wrap=False),
-    label("Subtitle", "Balanced and Agile", 24, term=False, pos=(60, 2), rect_size=(270, 36), anchors=CENTER,
+    label("Subtitle", "Balanced and Agile", 22, term=False, pos=(20, 2), rect_size=(230, 36), anchors=CENTER,
           wrap=False),
-    price_button("Unlock", (60, -56), "Unlock", 20, [page_act("SkillsMaster.unlockNewNinja")], (270, 72),
+    price_button("Unlock", (50, -56), "Unlock", 20, [page_act("SkillsMaster.unlockNewNinja")], (290, 72),
                  active=False),
 ])
-ability_box = node("Ability", (RIGHT_X, -95), (440, 300), children=[
-    node("Back", (0, 0), (440, 300), components=[image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False,
+ability_box = node("Ability", (RIGHT_X - 5, -95), (410, 300), children=[
+    node("Back", (0, 0), (410, 300), components=[image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False,
                                                        color=[1, 1, 1, 0.9])]),
-    picture("Picture", ART + "empty.svg", (-155, 92), (90, 90)),
-    node("UnlockVfx", (-155, 92), (170, 170), components=[image("art/fx/halo.svg", preserveAspect=True,
+    picture("Picture", ART + "empty.svg", (-140, 92), (90, 90)),
+    node("UnlockVfx", (-140, 92), (170, 170), components=[image("art/fx/halo.svg", preserveAspect=True,
                                                                 raycastTarget=False, color=[1, 0.9, 0.4, 0.9])],
          active=False),
-    label("Name", "Select An Ability", 28, term=False, pos=(50, 92), rect_size=(300, 80), anchors=CENTER, color=INK,
+    label("Name", "Select An Ability", 28, term=False, pos=(50, 92), rect_size=(270, 80), anchors=CENTER, color=INK,
           outline=0),
-    label("Description", "", 22, term=False, pos=(0, -10), rect_size=(400, 110), anchors=CENTER, color=INK,
+    label("Description", "", 22, term=False, pos=(0, -10), rect_size=(370, 110), anchors=CENTER, color=INK,
           outline=0),
-    button("Learn", (-55, -100), (250, 76), [page_act("SkillsMaster.clickLearnAbility")], "Learn Ability", font=28,
+    button("Learn", (-50, -100), (240, 76), [page_act("SkillsMaster.clickLearnAbility")], "Learn Ability", font=28,
            active=False, term=False),
-    node("Price", (135, -100), (120, 62), components=[image("art/ui/chip.svg", imageType="Sliced",
+    node("Price", (125, -100), (110, 62), components=[image("art/ui/chip.svg", imageType="Sliced",
                                                             raycastTarget=False)], active=False, children=[
         node("Gem", (10, 0), (42, 42), ((0, 0.5), (0, 0.5)), (0, 0.5),
              [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
