@@ -14,6 +14,8 @@
 #include "level/ScreensFixture.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
+#include "platform/text/Text.h"
+#include "progress/SkillsMaster.h"
 
 namespace tarvolo {
 namespace {
@@ -144,6 +146,20 @@ TEST_F(Costume, AnAbilityKeyTheGameCannotWriteIsLoggedAndActsAsNotLearned) {
   EXPECT_FALSE(costume->doubleJump);
   EXPECT_TRUE(capture.contains("\"basicDblJump\" holds 5, not a flag"));
   EXPECT_EQ(engine->prefs().getInt("basicDblJump"), 5);
+}
+
+TEST_F(Costume, TheLevelsMenusOpenTheAbilitiesPageAndItsWayBackClosesIt) {
+  startLevel();
+  engine->prefs().setInt(keys::NinjaSkillPoints, 1);
+  ui->openSkillsPage();
+  engine->runFrames(1);
+  ASSERT_TRUE(ui->SkillsPage && ui->SkillsPage->activeInHierarchy());
+  auto* page = ui->SkillsPage->getComponent<SkillsMaster>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->pointsAvailable->getText(), "<color=green>Points Available: 1");
+  EXPECT_TRUE(page->gemsHolder) << "the level's top bar counts the gems";
+  tap(child(ui->SkillsPage, "Panel/Close"));
+  EXPECT_FALSE(ui->SkillsPage->activeInHierarchy());
 }
 
 }  // namespace
