@@ -6,7 +6,6 @@
 // through the ninjas the player owns. The abilities learned for the worn type
 // (the store keys "basicDblJump", "samuraiGroundSlam1", ...) become the flags
 // below, or switch the coin and scroll magnets of the level.
-#include <optional>
 #include <string>
 #include <vector>
 

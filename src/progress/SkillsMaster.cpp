@@ -82,6 +82,11 @@ void SkillsMaster::grantSkillPoint() {
 
 void SkillsMaster::spendSkillPoint() {
   prefs().setInt(keys::NinjaSkillPoints, wallet::clampedSum(skillPoints(), -1));
+  // The level's "Unlock New Ability!" call goes once no point is left to spend.
+  if (skillPoints() > 0) return;
+  if (ExperienceHolder* holder = experience()) {
+    if (GameObject* label = holder->plusOneXPLabel()) label->setActive(false);
+  }
 }
 
 void SkillsMaster::refreshExperienceBar() {
