@@ -583,6 +583,8 @@ void Skull::reflect(TypeBuilder<Skull>& t) {
       .op("throughFromFence", &Skull::throughFromFence)
       .op("setWaterExit", &Skull::setWaterExit)
       .op("getWaterExit", &Skull::getWaterExit)
+      .op("gravUpParticlesToggle", &Skull::gravUpParticlesToggle)
+      .op("gravDownParticlesToggle", &Skull::gravDownParticlesToggle)
       .op("ResetAtCurrentPosition", &Skull::ResetAtCurrentPosition)
       .op("hidePlayerForPortal", &Skull::hidePlayerForPortal)
       .op("killPlayer", &Skull::killPlayer)

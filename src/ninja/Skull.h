@@ -161,6 +161,9 @@ class Skull : public LevelNinja {
   bool getWaterExit() const { return fallFromWater; }
   void ResetAtCurrentPosition();
   void hidePlayerForPortal(bool enable);
+  // The particles a gravity zone shows on the ninja while it is inside.
+  void gravUpParticlesToggle(bool enable);
+  void gravDownParticlesToggle(bool enable);
 
   // Animation state machine (also resizes the collider).
   void setAnimState(const std::string& state);

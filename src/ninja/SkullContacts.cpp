@@ -301,6 +301,7 @@ void Skull::jumpFromMovingPlatformUp(float velX) {
 }
 
 void Skull::jumpFromPlanet(Vec2 barrelPosition, float barrelPower) {
+  detach();
   const Vec2 away = (transform().position() - barrelPosition).normalized();
   if (rigid2D) rigid2D->addImpulse(away * barrelPower);
   isInteracting = false;
@@ -373,6 +374,14 @@ void Skull::ResetAtCurrentPosition() {
 void Skull::hidePlayerForPortal(bool enable) {
   if (circleCol2D) circleCol2D->setEnabled(enable);
   if (TrailRenderer* trail = ourPlayersTrail.get()) trail->setEnabled(enable);
+}
+
+void Skull::gravUpParticlesToggle(bool enable) {
+  if (GameObject* fx = gravUpParticleFx.get()) fx->setActive(enable);
+}
+
+void Skull::gravDownParticlesToggle(bool enable) {
+  if (GameObject* fx = gravDownParticleFx.get()) fx->setActive(enable);
 }
 
 }  // namespace tarvolo

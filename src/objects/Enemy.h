@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ninja/KillableByShield.h"
+#include "objects/LaserTarget.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -17,7 +18,7 @@ class GameController;
 class Rigidbody2D;
 class SoundManager;
 
-class Enemy : public Component, public KillableByShield {
+class Enemy : public Component, public KillableByShield, public LaserTarget {
  public:
   static constexpr float kDeathPoints = 500;
   static constexpr const char* kDeathTrick = "Assassinate";
@@ -46,6 +47,9 @@ class Enemy : public Component, public KillableByShield {
   void Die(const GameObject& other);
   void DieOutOfBounds();
   void killEnemy() override;
+  // A deadly laser beam found the enemy (a shuttling enemy's body makes no
+  // contact with the beam): as a touch of the beam.
+  void hitByLaser(GameObject& beam) override { Die(beam); }
 
   // Strictly within 30 degrees of upright, counted on the body's own
   // rotation (a body turned past a full circle is toppled).

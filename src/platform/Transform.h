@@ -37,6 +37,17 @@ class Transform {
   void setRotation(float degrees);
   Vec2 lossyScale() const;
   void setPositionAndRotation(Vec2 p, float degrees);
+  // The physics write-back's move of a transform without a parent to where
+  // its body already is: the children are marked changed, the transform
+  // itself is left unmarked. Returns whether it has children.
+  bool placeTopLevel(Vec2 p, float degrees) {
+    localPosition_ = p;
+    localRotation_ = degrees;
+    hasChanged = false;
+    ++changeCount_;
+    for (Transform* c : children_) c->markChanged();
+    return !children_.empty();
+  }
   void translate(Vec2 delta) { setPosition(position() + delta); }
   Vec2 right() const { return Vec2{1, 0}.rotated(rotation()); }
   Vec2 up() const { return Vec2{0, 1}.rotated(rotation()); }

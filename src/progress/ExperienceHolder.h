@@ -1,8 +1,7 @@
 #pragma once
 // What the level controller asks of the experience holder (the component
-// PlayerExpHolder on "TopHud", still to come). The controller finds the
-// component implementing it on that object and does nothing while there is
-// none.
+// PlayerExpHolder on "TopHud"). The controller finds the component
+// implementing it on that object and does nothing while there is none.
 namespace tarvolo {
 
 class GameObject;

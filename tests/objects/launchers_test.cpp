@@ -13,6 +13,7 @@
 #include "objects/ShootStation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testkit/EffectsKit.h"
+#include "testkit/LampColors.h"
 
 namespace tarvolo {
 namespace {
@@ -226,7 +227,7 @@ TEST_F(LauncherTest, AFloorButtonSwitchesBarrelPortalAndStation) {
       EXPECT_EQ(p->poweredOn, on);
       ASSERT_NE(p->energySprite.get(), nullptr);
       EXPECT_TRUE(p->energySprite->enabled());
-      EXPECT_EQ(p->energySprite->color, on ? (Color{0, 1, 0, 1}) : (Color{1, 0, 0, 1}));
+      EXPECT_EQ(p->energySprite->color, on ? testkit::kLampGreen : testkit::kLampRed);
     }
     EXPECT_EQ(barrel->ourCollider->enabled(), on) << "the barrel's mouth";
     EXPECT_EQ(portal->ourEntryCollider->enabled(), on) << "the portal's entry";

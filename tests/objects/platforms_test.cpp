@@ -13,14 +13,13 @@
 #include "objects/MovingPlatform.h"
 #include "objects/SlidingPlatform.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "testkit/LampColors.h"
 
 namespace tarvolo {
 namespace {
 
 using testkit::ContactFixture;
 
-constexpr Color kLampGreenColor{0, 1, 0, 1};
-constexpr Color kLampRedColor{1, 0, 0, 1};
 
 // A powered object that counts the power changes that reach it.
 class PowerRecorder : public Component, public IcanUseButton {
@@ -74,8 +73,8 @@ struct StartCase {
 
 TEST_F(Pieces, TheStartRuleShowsAndAppliesPowerOnlyForAButtonWiredObject) {
   const StartCase cases[] = {
-      {true, true, true, kLampGreenColor, 1, 0},
-      {true, false, true, kLampRedColor, 0, 1},
+      {true, true, true, testkit::kLampGreen, 1, 0},
+      {true, false, true, testkit::kLampRed, 0, 1},
       {false, true, false, Color::white(), 0, 0},
       {false, false, false, Color::white(), 0, 0},
   };
@@ -94,7 +93,7 @@ TEST_F(Pieces, TheStartRuleShowsAndAppliesPowerOnlyForAButtonWiredObject) {
     r->powerOff();
     EXPECT_EQ(r->ons, c.ons + (c.powered && c.controlled ? 0 : 1));
     EXPECT_EQ(r->offs, c.offs + 1);
-    EXPECT_EQ(r->energySprite->color, kLampRedColor);
+    EXPECT_EQ(r->energySprite->color, testkit::kLampRed);
     EXPECT_FALSE(r->poweredOn);
   }
 }
@@ -344,12 +343,12 @@ TEST_F(Pieces, PowerFreesTheDoorToSwingAndPowerOffOnlyTurnsItsLampRed) {
   w.step();
   SpriteRenderer* lamp = hinge->energySprite.get();
   ASSERT_NE(lamp, nullptr);
-  EXPECT_EQ(lamp->color, kLampRedColor);
+  EXPECT_EQ(lamp->color, testkit::kLampRed);
   EXPECT_TRUE(hinge->ourRB->isKinematic());
   EXPECT_FALSE(hinge->ourHinge->enabled());
 
   hinge->powerOn();
-  EXPECT_EQ(lamp->color, kLampGreenColor);
+  EXPECT_EQ(lamp->color, testkit::kLampGreen);
   EXPECT_TRUE(hinge->ourRB->isDynamic());
   EXPECT_TRUE(hinge->ourHinge->enabled());
   hinge->ourRB->addImpulse({3, 0});  // a push at its centre, below the hinge
@@ -358,7 +357,7 @@ TEST_F(Pieces, PowerFreesTheDoorToSwingAndPowerOffOnlyTurnsItsLampRed) {
   EXPECT_LT(Vec2::distance(door->transform().position(), {300, 50}), 1.5f) << "and stays on it";
 
   hinge->powerOff();
-  EXPECT_EQ(lamp->color, kLampRedColor);
+  EXPECT_EQ(lamp->color, testkit::kLampRed);
   EXPECT_TRUE(hinge->ourRB->isDynamic());
   EXPECT_TRUE(hinge->ourHinge->enabled());
 }

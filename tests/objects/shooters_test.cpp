@@ -14,14 +14,13 @@
 #include "objects/PipeBubble.h"
 #include "platform/Log.h"
 #include "platform/physics/ConstantForce2D.h"
+#include "testkit/LampColors.h"
 
 namespace tarvolo {
 namespace {
 
 using testkit::ContactFixture;
 
-constexpr Color kLampGreen{0, 1, 0, 1};
-constexpr Color kLampRed{1, 0, 0, 1};
 
 class Shooters : public ContactFixture {
  protected:
@@ -182,18 +181,18 @@ TEST_F(Shooters, AnEmitterKeepsItsRhythmWhileUnpoweredAndStartsAfreshWhenActivat
     w.step();
     SpriteRenderer* lamp = lampOf(*shooter);
     EXPECT_TRUE(lamp->enabled());
-    EXPECT_EQ(lamp->color, kLampGreen);
+    EXPECT_EQ(lamp->color, testkit::kLampGreen);
 
     runUntil(t0, 1.05);
     EXPECT_EQ(shooter->releasedCount(), 1);
     runUntil(t0, 1.5);
     shooter->powerOff();
-    EXPECT_EQ(lamp->color, kLampRed);
+    EXPECT_EQ(lamp->color, testkit::kLampRed);
     runUntil(t0, 4.5);
     EXPECT_EQ(shooter->releasedCount(), 1) << "nothing while unpowered";
     shooter->powerOn();
     shooter->powerOn();  // a held button asks again: no change
-    EXPECT_EQ(lamp->color, kLampGreen);
+    EXPECT_EQ(lamp->color, testkit::kLampGreen);
     runUntil(t0, 4.95);
     EXPECT_EQ(shooter->releasedCount(), 1);
     runUntil(t0, 5.05);
@@ -210,7 +209,7 @@ TEST_F(Shooters, AnEmitterKeepsItsRhythmWhileUnpoweredAndStartsAfreshWhenActivat
     EXPECT_EQ(shooter->releasedCount(), 3) << "one interval after activation";
     runUntil(t0, 8.35);
     EXPECT_EQ(shooter->releasedCount(), 4) << "one rhythm, not two";
-    EXPECT_EQ(lamp->color, kLampGreen);
+    EXPECT_EQ(lamp->color, testkit::kLampGreen);
   }
 }
 
@@ -233,14 +232,14 @@ TEST_F(Shooters, AHeldFloorButtonKeepsAPipeFromReleasing) {
   const int before = pipe->releasedCount();
   w.stepSeconds(3);
   EXPECT_EQ(pipe->releasedCount(), before);
-  EXPECT_EQ(lampOf(*pipe)->color, kLampRed);
+  EXPECT_EQ(lampOf(*pipe)->color, testkit::kLampRed);
 
   crate->transform().setPosition({430, 80});
   crate->getComponent<Rigidbody2D>()->setGravityScale(0);
   w.stepSeconds(1.0f);  // one interval: one release
   EXPECT_FALSE(button->pressed());
   EXPECT_EQ(pipe->releasedCount(), before + 1);
-  EXPECT_EQ(lampOf(*pipe)->color, kLampGreen);
+  EXPECT_EQ(lampOf(*pipe)->color, testkit::kLampGreen);
 }
 
 // ------------------------------------------------------------------ bubbles

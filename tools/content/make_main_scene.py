@@ -121,13 +121,19 @@ controller = {
 }
 
 # The top bar: hearts, coins and gems. Its gems panel is the gems display
-# the pages show; it hides while the level plays.
+# the pages show; it hides while the level plays. The rank panel sits in the
+# left column below the ninjas left, clear of the gems and the pages.
 top_hud = {
     "name": "TopHud", "template": "ui/TopHud",
     "components": [{"type": "PlayerHeartsCounter", "isDuringLevel": True,
-                    "countDownNoLivesMenu": UI + "/RestrictPlay/NextHeart/CountDown"}],
+                    "countDownNoLivesMenu": UI + "/RestrictPlay/NextHeart/CountDown"}]
+    + ([{"type": "PlayerExpHolder", "inLv": True, "plusOneXPText": UI + "/VictoryMenu/PlusOneXP"}]
+       if registered("PlayerExpHolder", "inLv", "plusOneXPText") else []),
     # In a level the "+" next to the hearts opens the level's shop page.
     "childOverrides": {"Gems": {"active": False},
+                       "Rank": {"position": [20, -186], "components": [
+                           {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                            "sizeDelta": [200, 72]}]},
                        "Hearts/MoreLives": {"components": [{"type": "Button",
                                                             "onClick": [act("UIManager.openShop")]}]}},
 }
@@ -211,6 +217,10 @@ victory = panel("VictoryMenu", (820, 560), pos=(0, -46), children=[
     label("Expression", "Well done!", 54, term=False, pos=(0, -18), rect_size=(-60, 70), anchors=((0, 1), (1, 1)),
           pivot=(0.5, 1), color=GOLD, outline=3.5),
     stars,
+    # The experience the win brings, or the call to spend a waiting skill point.
+    # Its text is the experience holder's (PlayerExpHolder on "TopHud").
+    label("PlusOneXP", "+1 XP", 40, term=False, pos=(300, 148), rect_size=(190, 88), anchors=((0.5, 0.5), (0.5, 0.5)),
+          color=GOLD, outline=3.5),
     node("Buttons", (0, 36), (720, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
          children=[
              button("Map", (-240, 0), (220, 84), [act("UIManager.sceneToLoad")], "Map"),
@@ -344,8 +354,9 @@ def placeholder_page(name, heading, note, close_actions, button_caption=None):
 
 
 shop = placeholder_page("ShopPlaceholder", "Shop", "The shop is on its way.", [act("UIManager.closeShop")])
-skills = placeholder_page("SkillsPlaceholder", "Skills", "The skills are on their way.",
-                          [act("UIManager.closeSkillsPage")])
+# The abilities page is the shared template; its way back closes it through the level's menus.
+skills = {"name": "SkillsPage", "template": "ui/AbilitiesPage", "childOverrides": {
+    "Panel/Close": {"components": [{"type": "Button", "onClick": [act("UIManager.closeSkillsPage")]}]}}}
 # The rating page's own logic resets the rating timer; this stand-in goes on
 # to the next level directly, so it cannot show again at once.
 rate = placeholder_page("RateGamePlaceholder", "Enjoying the game?", "Rating is on its way.",
@@ -391,7 +402,7 @@ ui = {
         "statsMenu": UI + "/StatsMenu", "statsMenuResults": R,
         "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",
         "pauseBtn": UI + "/Hud/PauseBtn",
-        "shopScreen": UI + "/ShopPlaceholder", "SkillsPage": UI + "/SkillsPlaceholder",
+        "shopScreen": UI + "/ShopPlaceholder", "SkillsPage": UI + "/SkillsPage",
         "rateGamePage": UI + "/RateGamePlaceholder",
         "expression": V + "/Expression", "lifeTotalTxt": UI + "/Hud/Lives/Count",
         "totalScoreTxt": R + "/TotalScore", "totalTimeTxt": UI + "/Hud/Time",
@@ -410,7 +421,8 @@ if stars_components:
 # Escape and the phone's back button click the way back of the page on top
 # (topmost page first); with no page open, the pause button.
 back_key = {"name": "BackKey", "components": [{"type": "BackKey", "backButtons": [
-    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/ShopPlaceholder/Panel/Close", UI + "/SkillsPlaceholder/Panel/Close",
+    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/ShopPlaceholder/Panel/Close", UI + "/SkillsPage/RewardScreen/Panel/Great",
+    UI + "/SkillsPage/ErrorPanel/Panel/Ok", UI + "/SkillsPage/Panel/Close",
     UI + "/ReturnToMapWarning/Buttons/Stay", UI + "/PauseMenu/Continue", UI + "/MinusOnigiriPage/Buttons/Map",
     UI + "/RestrictPlay/Buttons/Map", UI + "/GameOverMenu/Close", UI + "/VictoryMenu/Buttons/Map",
     UI + "/Hud/PauseBtn"]}]} if registered("BackKey", "backButtons") else None
@@ -538,4 +550,5 @@ write("scenes/Main.json", scene)
 
 # Every wording of the scene, and the result expressions the screens write,
 # should have a row in the translations (rows are added by hand).
-note_missing_translations({"Perfection!", "Masterful!", "Well done!"})
+note_missing_translations({"Perfection!", "Masterful!", "Well done!", "+1 XP", "Unlock New Ability!", "Ninja Rank",
+                           "Rank Up!", "XP", "Top Rank"})

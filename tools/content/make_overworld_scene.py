@@ -133,8 +133,9 @@ no_hearts = backdrop("NoHearts", [panel("Panel", (760, 430), children=[
 # Windows whose contents come later, and the settings page.
 
 shop = placeholder_page("ShopWindow", "Shop", "The shop is on its way.", [act("LevelSelectUI.closeDetails")])
-abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",
-                             [act("LevelSelectUI.closeDetails")])
+# The abilities page is the shared template; its way back closes it as every window's does.
+abilities = {"name": "AbilitiesWindow", "template": "ui/AbilitiesPage", "childOverrides": {
+    "Panel/Close": {"components": [{"type": "Button", "onClick": [act("LevelSelectUI.closeDetails")]}]}}}
 events = placeholder_page("EventsWindow", "Events", "The events are on their way.",
                           [act("LevelSelectUI.closeDetails")])
 achievements = placeholder_page("AchievementsWindow", "Achievements", "The achievements are on their way.",
@@ -287,12 +288,16 @@ screen = {
     ],
 }
 
-# The top bar: hearts (the "+" offers hearts for gems), coins and gems. It is
-# drawn above the windows, so the balance shows while hearts are bought.
+# The top bar: hearts (the "+" offers hearts for gems), coins, gems and, at
+# the top right, the ninja rank with its experience bar. It is drawn above
+# the windows, so the balance shows while hearts are bought. A tap on the
+# rank opens the abilities, where skill points are spent.
 top_hud = {
     "name": "TopHud", "template": "ui/TopHud",
     "childOverrides": {"Hearts/MoreLives": {"components": [{"type": "Button", "onClick": [
-        act("LevelSelectUI.openNoLivesRestriction")]}]}},
+        act("LevelSelectUI.openNoLivesRestriction")]}]},
+                       "Rank": {"components": [{"type": "Button", "onClick": [
+                           act("LevelSelectUI.openAbilityPage")]}]}},
 }
 
 # The curtain opens over the map as the scene starts and closes before a level loads.
@@ -326,4 +331,4 @@ write("scenes/OverWorldUI.json", scene)
 
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
-note_missing_translations({"Mission:"})
+note_missing_translations({"Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank"})

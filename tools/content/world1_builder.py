@@ -190,7 +190,9 @@ class Level:
         clockwise when positive), 0 keeps its aim."""
         fields = {"type": "BarrelRotater", "rotationSpeed": abs(spin), "clockwise": spin >= 0}
         if power is not None:
-            fields["barrelShootPower"] = power
+            if power != int(power):
+                raise ValueError(f"barrel power {power}: the game takes a whole number")
+            fields["barrelShootPower"] = int(power)
         return self._piece("BarrelRotater", "Barrel", x, y, -heading, [self._power(fields, controlled, powered)])
 
     def station(self, x, y, controlled=False, powered=True):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <cassert>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -20,8 +21,6 @@ Vec2 ContactTracker::velocityOf(const Collider2D& c) {
 }
 
 namespace {
-
-bool awake(const b2Body* b) { return b && b->IsAwake(); }
 
 // Collects the colliders of non-dynamic neighbours that overlap a kinematic
 // body's fixture, when either side is a trigger.
@@ -52,6 +51,7 @@ ContactTracker::ContactTracker(PhysicsWorld& world) : world_(world) {
   fresh_.reserve(128);
   reported_.reserve(1024);
   stayEvents_.reserve(1024);
+  quietStays_.reserve(1024);
   enterEvents_.reserve(128);
   exitEvents_.reserve(128);
 }
@@ -85,9 +85,14 @@ ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y,
   fresh.key = key;
   fresh.a = x.id_ < y.id_ ? &x : &y;
   fresh.b = x.id_ < y.id_ ? &y : &x;
+  fresh.bodyA = fresh.a->body_;
+  fresh.bodyB = fresh.b->body_;
   fresh.trigger = trigger;
   if (Pair* p = locate(key)) {
-    if (p->dropped) *p = fresh;
+    if (p->dropped) {
+      *p = fresh;
+      --droppedPairs_;
+    }
     return *p;
   }
   // New pairs wait aside until the step is over: inserting into the sorted
@@ -96,30 +101,25 @@ ContactTracker::Pair& ContactTracker::findOrInsert(Collider2D& x, Collider2D& y,
   return fresh_.back();
 }
 
-void ContactTracker::refreshKeys() {
-  keys_.resize(pairs_.size());
-  for (std::size_t i = 0; i < pairs_.size(); ++i) keys_[i] = pairs_[i].key;
-}
-
 void ContactTracker::mergeFresh() {
   if (fresh_.empty()) return;
   std::sort(fresh_.begin(), fresh_.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
-  // Merged in place from the back: only the pairs after the first new one move.
-  std::size_t old = pairs_.size(), add = fresh_.size();
-  pairs_.resize(old + add);
-  keys_.resize(old + add);
-  std::size_t out = old + add;
-  while (add > 0) {
-    const Pair& f = fresh_[add - 1];
-    if (old > 0 && keys_[old - 1] > f.key) {
-      --old;
-      pairs_[--out] = pairs_[old];
-      keys_[out] = keys_[old];
-    } else {
-      --add;
-      pairs_[--out] = f;
-      keys_[out] = f.key;
-    }
+  // Merged in place from the back: only the pairs after the first new one
+  // move, a run at a time (no key is in both lists).
+  std::size_t end = pairs_.size();  // the old pairs not yet placed are [0, end)
+  std::size_t out = end + fresh_.size();
+  pairs_.resize(out);
+  keys_.resize(out);
+  for (std::size_t f = fresh_.size(); f-- > 0;) {
+    const Pair& fresh = fresh_[f];
+    const std::size_t from = static_cast<std::size_t>(std::upper_bound(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(end), fresh.key) - keys_.begin());
+    const auto first = static_cast<std::ptrdiff_t>(from), last = static_cast<std::ptrdiff_t>(end), to = static_cast<std::ptrdiff_t>(out);
+    std::move_backward(pairs_.begin() + first, pairs_.begin() + last, pairs_.begin() + to);
+    std::move_backward(keys_.begin() + first, keys_.begin() + last, keys_.begin() + to);
+    out -= end - from;
+    end = from;
+    pairs_[--out] = fresh;
+    keys_[out] = fresh.key;
   }
   fresh_.clear();
 }
@@ -127,6 +127,7 @@ void ContactTracker::mergeFresh() {
 // ------------------------------------------------------------ from Box2D
 
 void ContactTracker::contactBegan(b2Contact& contact) {
+  ++touchChanges_;
   Collider2D* x = colliderOf(contact.GetFixtureA());
   Collider2D* y = colliderOf(contact.GetFixtureB());
   if (!x || !y || x == y) return;
@@ -140,6 +141,7 @@ void ContactTracker::contactBegan(b2Contact& contact) {
 }
 
 void ContactTracker::contactEnded(b2Contact& contact) {
+  ++touchChanges_;
   Collider2D* x = colliderOf(contact.GetFixtureA());
   Collider2D* y = colliderOf(contact.GetFixtureB());
   if (!x || !y || x == y) return;
@@ -191,17 +193,19 @@ bool ContactTracker::scanNonDynamicTriggers() {
   return true;
 }
 
-void ContactTracker::classify(std::size_t index) {
+[[gnu::always_inline]] inline void ContactTracker::classify(std::size_t index) {
   Pair& p = pairs_[index];
   if (p.dropped) return;
+  assert(p.bodyA == p.a->body_ && p.bodyB == p.b->body_);
   const bool now = p.touching > 0 || p.scanned;
   const bool touchedInStep = p.touchedInStep;
   p.touchedInStep = false;
   if (now && p.delivered) {
-    // Still touching: a stay while one of the two bodies is awake.
-    if (awake(p.a->body_) || awake(p.b->body_)) {
-      p.pending = Event::Stay;
-      stayEvents_.push_back(index);
+    // Still touching: a stay while one of the two bodies is awake, set
+    // aside when neither side handles stays.
+    if (p.bodyA->IsAwake() || p.bodyB->IsAwake()) {  // a live pair's colliders have bodies
+      const bool quiet = !p.wantsStay && p.stayGeneration == classifyGeneration_;
+      (quiet ? quietStays_ : stayEvents_).push_back(index);
     }
   } else if (now) {
     p.pending = Event::Enter;
@@ -216,7 +220,7 @@ void ContactTracker::classify(std::size_t index) {
   } else {
     // A leftover of a rebuild.
     p.dropped = true;
-    needsCompact_ = true;
+    noteDropped();
   }
 }
 
@@ -226,6 +230,8 @@ void ContactTracker::afterStep() {
   exitEvents_.clear();
   enterEvents_.clear();
   stayEvents_.clear();
+  quietStays_.clear();
+  classifyGeneration_ = world_.engine_.componentSetGeneration();
   // A pair has an event only if Box2D reported on it during the step or one
   // of its bodies is awake. With few bodies awake, only those pairs are
   // looked at (found from the awake bodies' contacts); otherwise all are.
@@ -267,27 +273,17 @@ void ContactTracker::dispatch() {
   }
   for (std::size_t i : enterEvents_) {
     if (pairs_[i].dropped) continue;
-    deliverEnterOrStay(i, true);
+    deliverEnter(i);
     if (pairs_[i].pending == Event::EnterExit && !pairs_[i].dropped) deliverExit(i);
   }
-  // A stay goes out only where one side handles stays: nothing to send, nothing to work out otherwise.
-  // The answer is kept on the pair until the component set changes (a
-  // callback may change it, so it is checked for every pair).
-  for (std::size_t i : stayEvents_) {
-    Pair& p = pairs_[i];
-    if (p.dropped) continue;
-    if (const std::uint64_t generation = world_.engine_.componentSetGeneration(); p.stayGeneration != generation) {
-      p.wantsStay = anyStayHandler(*p.a, p.trigger) || anyStayHandler(*p.b, p.trigger);
-      p.stayGeneration = generation;
-    }
-    if (p.wantsStay) deliverEnterOrStay(i, false);
-  }
-  for (const auto* list : {&exitEvents_, &enterEvents_, &stayEvents_}) {
+  if (!stayEvents_.empty() || !quietStays_.empty()) deliverStays();
+  for (const auto* list : {&exitEvents_, &enterEvents_}) {
     for (std::size_t i : *list) pairs_[i].pending = Event::None;
   }
   exitEvents_.clear();
   enterEvents_.clear();
   stayEvents_.clear();
+  quietStays_.clear();
   dispatching_ = false;
   compact();
 }
@@ -304,37 +300,125 @@ bool handlesStay(const GameObject& o, bool trigger) {
 
 }  // namespace
 
-bool ContactTracker::anyStayHandler(const Collider2D& c, bool trigger) {
+[[gnu::always_inline]] inline unsigned ContactTracker::stayReceivers(const Collider2D& c, bool trigger) {
+  const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
+  if (slot < stayMemo_.size() && stayMemo_[slot].generation == world_.engine_.componentSetGeneration()) return stayMemo_[slot].receivers;
+  return workOutStayReceivers(c, trigger);
+}
+
+unsigned ContactTracker::workOutStayReceivers(const Collider2D& c, bool trigger) {
   const std::uint64_t generation = world_.engine_.componentSetGeneration();
   const std::size_t slot = static_cast<std::size_t>(c.id_) * 2 + (trigger ? 1 : 0);
-  if (slot < stayMemo_.size() && stayMemo_[slot].generation == generation) return stayMemo_[slot].handles;
   const GameObject& own = c.gameObject();
   const Rigidbody2D* rb = c.rigidbody_;
   const GameObject* body = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-  const bool handles = handlesStay(own, trigger) || (body && handlesStay(*body, trigger));
-  if (slot < stayMemo_.size()) stayMemo_[slot] = {generation, handles};
-  return handles;
+  const unsigned receivers = (handlesStay(own, trigger) ? kOwnReceiver : 0u) | (body && handlesStay(*body, trigger) ? kBodyReceiver : 0u);
+  if (slot < stayMemo_.size()) stayMemo_[slot] = {generation, receivers};
+  return receivers;
 }
 
-void ContactTracker::deliverEnterOrStay(std::size_t index, bool enter) {
-  Event e = enter ? Event::Enter : Event::Stay;
+[[gnu::always_inline]] inline void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e,
+                                      Vec2 relative) {
+  const auto& components = receiver.components();
+  if (trigger) {
+    for (size_t i = 0; i < components.size(); ++i) {
+      Component* c = components[i].get();
+      if (c->isDestroyed() || (e == Event::Stay && !c->handlesTriggerStay())) continue;
+      if (e == Event::Enter) c->onTriggerEnter2D(other);
+      else if (e == Event::Stay) c->onTriggerStay2D(other);
+      else c->onTriggerExit2D(other);
+      if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+    }
+    return;
+  }
+  Collision2D collision(world_, own, other, relative, e != Event::Exit);
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (c->isDestroyed() || (e == Event::Stay && !c->handlesCollisionStay())) continue;
+    if (e == Event::Enter) c->onCollisionEnter2D(collision);
+    else if (e == Event::Stay) c->onCollisionStay2D(collision);
+    else c->onCollisionExit2D(collision);
+    if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+  }
+}
+
+[[gnu::always_inline]] inline void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relative) {
+  // Stays come here only for a receiver that handles them.
+  if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
+  ++sending_;
+  sendToComponents(receiver, own, other, trigger, e, relative);
+  --sending_;
+  flushExits();
+}
+
+void ContactTracker::deliverEnter(std::size_t index) {
   Collider2D* a = pairs_[index].a;
   Collider2D* b = pairs_[index].b;
   bool trigger = pairs_[index].trigger;
-  Vec2 relative = enter ? pairs_[index].enterVelocity : velocityOf(*b) - velocityOf(*a);
-  if (enter) {
-    pairs_[index].delivered = true;
-    pairs_[index].enteredA = true;
-  }
-  send(a->gameObject(), *a, *b, trigger, e, relative);
+  Vec2 relative = pairs_[index].enterVelocity;
+  pairs_[index].delivered = true;
+  pairs_[index].enteredA = true;
+  send(a->gameObject(), *a, *b, trigger, Event::Enter, relative);
   if (Rigidbody2D* rb = a->rigidbody_; rb && &rb->gameObject() != &a->gameObject() && !pairs_[index].dropped) {
-    send(rb->gameObject(), *a, *b, trigger, e, relative);
+    send(rb->gameObject(), *a, *b, trigger, Event::Enter, relative);
   }
   if (pairs_[index].dropped) return;
-  if (enter) pairs_[index].enteredB = true;
-  send(b->gameObject(), *b, *a, trigger, e, -relative);
+  pairs_[index].enteredB = true;
+  send(b->gameObject(), *b, *a, trigger, Event::Enter, -relative);
   if (Rigidbody2D* rb = b->rigidbody_; rb && &rb->gameObject() != &b->gameObject() && !pairs_[index].dropped) {
-    send(rb->gameObject(), *b, *a, trigger, e, -relative);
+    send(rb->gameObject(), *b, *a, trigger, Event::Enter, -relative);
+  }
+}
+
+void ContactTracker::deliverStay(std::size_t index) {
+  // Each receiver is asked again right before its turn: a callback of the
+  // one before may have changed who handles stays.
+  Collider2D* a = pairs_[index].a;
+  Collider2D* b = pairs_[index].b;
+  const bool trigger = pairs_[index].trigger;
+  const Vec2 relative = trigger ? Vec2{} : velocityOf(*b) - velocityOf(*a);  // triggers carry no velocity
+  if (stayReceivers(*a, trigger) & kOwnReceiver) send(a->gameObject(), *a, *b, trigger, Event::Stay, relative);
+  if (Rigidbody2D* rb = a->rigidbody_; rb && &rb->gameObject() != &a->gameObject() && !pairs_[index].dropped &&
+                                       (stayReceivers(*a, trigger) & kBodyReceiver)) {
+    send(rb->gameObject(), *a, *b, trigger, Event::Stay, relative);
+  }
+  if (pairs_[index].dropped) return;
+  if (stayReceivers(*b, trigger) & kOwnReceiver) send(b->gameObject(), *b, *a, trigger, Event::Stay, -relative);
+  if (Rigidbody2D* rb = b->rigidbody_; rb && &rb->gameObject() != &b->gameObject() && !pairs_[index].dropped &&
+                                       (stayReceivers(*b, trigger) & kBodyReceiver)) {
+    send(rb->gameObject(), *b, *a, trigger, Event::Stay, -relative);
+  }
+}
+
+[[gnu::always_inline]] inline void ContactTracker::stayIfWanted(std::size_t index) {
+  // A stay goes out only where one side handles stays: nothing to send,
+  // nothing to work out otherwise. The answer is kept on the pair until the
+  // component set changes (a callback may change it, so it is checked for
+  // every pair).
+  Pair& p = pairs_[index];
+  if (p.dropped) return;
+  if (const std::uint64_t generation = world_.engine_.componentSetGeneration(); p.stayGeneration != generation) {
+    p.wantsStay = stayReceivers(*p.a, p.trigger) != 0 || stayReceivers(*p.b, p.trigger) != 0;
+    p.stayGeneration = generation;
+  }
+  if (p.wantsStay) deliverStay(index);
+}
+
+void ContactTracker::deliverStays() {
+  // While the component set is the one the pairs were classified under, the
+  // pairs set aside still have no stay handler and are passed over.
+  const std::uint64_t classified = classifyGeneration_;
+  const std::size_t stays = stayEvents_.size();
+  std::size_t s = 0;
+  while (s < stays && world_.engine_.componentSetGeneration() == classified) stayIfWanted(stayEvents_[s++]);
+  if (world_.engine_.componentSetGeneration() == classified) return;
+  // A callback changed it: from here on, the pairs set aside are looked at
+  // again too, each in its place in key order.
+  std::size_t q = 0;
+  if (s > 0) q = static_cast<std::size_t>(std::upper_bound(quietStays_.begin(), quietStays_.end(), stayEvents_[s - 1]) - quietStays_.begin());
+  while (s < stays || q < quietStays_.size()) {
+    if (q < quietStays_.size() && (s == stays || quietStays_[q] < stayEvents_[s])) stayIfWanted(quietStays_[q++]);
+    else stayIfWanted(stayEvents_[s++]);
   }
 }
 
@@ -342,7 +426,7 @@ void ContactTracker::deliverExit(std::size_t index) {
   Pair& p = pairs_[index];
   p.dropped = true;  // first, so a callback that ends the pair again sends nothing more
   p.delivered = false;
-  needsCompact_ = true;
+  noteDropped();
   if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
   if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
   flushExits();
@@ -353,7 +437,7 @@ void ContactTracker::endPairsOf(const Collider2D& c) {
     if (p.dropped || (p.a != &c && p.b != &c)) continue;
     p.dropped = true;
     p.delivered = false;
-    needsCompact_ = true;
+    noteDropped();
     if (p.enteredA) queueExit(*p.a, *p.b, p.trigger);
     if (p.enteredB) queueExit(*p.b, *p.a, p.trigger);
   }
@@ -384,45 +468,27 @@ void ContactTracker::flushExits() {
   exitsHead_ = 0;
 }
 
-void ContactTracker::send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relative) {
-  if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
-  if (e == Event::Stay && !handlesStay(receiver, trigger)) return;
-  ++sending_;
-  sendToComponents(receiver, own, other, trigger, e, relative);
-  --sending_;
-  flushExits();
-}
-
-void ContactTracker::sendToComponents(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e,
-                                      Vec2 relative) {
-  const auto& components = receiver.components();
-  if (trigger) {
-    for (size_t i = 0; i < components.size(); ++i) {
-      Component* c = components[i].get();
-      if (c->isDestroyed() || (e == Event::Stay && !c->handlesTriggerStay())) continue;
-      if (e == Event::Enter) c->onTriggerEnter2D(other);
-      else if (e == Event::Stay) c->onTriggerStay2D(other);
-      else c->onTriggerExit2D(other);
-      if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
-    }
-    return;
-  }
-  Collision2D collision(world_, own, other, relative, e != Event::Exit);
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (c->isDestroyed() || (e == Event::Stay && !c->handlesCollisionStay())) continue;
-    if (e == Event::Enter) c->onCollisionEnter2D(collision);
-    else if (e == Event::Stay) c->onCollisionStay2D(collision);
-    else c->onCollisionExit2D(collision);
-    if (receiver.isDestroyed() || !receiver.activeInHierarchy()) return;
-  }
+void ContactTracker::noteDropped() {
+  // Ended pairs are passed over wherever pairs are read, so they are
+  // cleared out only once they are a good share of the list.
+  ++droppedPairs_;
+  if (droppedPairs_ * 8 >= pairs_.size()) needsCompact_ = true;
 }
 
 void ContactTracker::compact() {
   if (!needsCompact_ || dispatching_) return;
-  std::erase_if(pairs_, [](const Pair& p) { return p.dropped; });
   needsCompact_ = false;
-  refreshKeys();
+  droppedPairs_ = 0;
+  // Pairs and keys close up together, from the first dropped pair on.
+  std::size_t kept = static_cast<std::size_t>(std::find_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.dropped; }) - pairs_.begin());
+  for (std::size_t i = kept; i < pairs_.size(); ++i) {
+    if (pairs_[i].dropped) continue;
+    pairs_[kept] = pairs_[i];
+    keys_[kept] = keys_[i];
+    ++kept;
+  }
+  pairs_.resize(kept);
+  keys_.resize(kept);
 }
 
 // ----------------------------------------------------------------- reading

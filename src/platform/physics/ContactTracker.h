@@ -16,12 +16,16 @@
 // Only pairs with an event are visited when dispatching, and a stay is sent
 // only to objects with a component that handles stays: most contact code
 // wants enter and exit alone, and a resting pile costs nothing to dispatch.
+// A pair known (under the current component set) to have no stay handler on
+// either side is set aside when classified rather than queued; it is looked
+// at again only if a callback changes the component set before its turn.
 #include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/physics/Collision.h"
 
+class b2Body;
 class b2Contact;
 
 namespace tarvolo {
@@ -50,10 +54,13 @@ class ContactTracker {
   void flushExits();
 
   bool touching(const Collider2D& a, const Collider2D& b) const;
+  // Counts the Box2D contacts that began or ended touching (any fixtures).
+  std::uint64_t touchChanges() const { return touchChanges_; }
   int pairCount() const;
   // Contact points between two colliders, seen from `own`.
   int gatherContacts(const Collider2D& own, const Collider2D& other, ContactPoint2D* out, int capacity) const;
-  // Forgets pairs that have ended (cheap when there is nothing to forget).
+  // Forgets pairs that have ended once they are a good share of the list
+  // (cheap when there is nothing to forget).
   void compact();
   // Classify every pair each step, not only those Box2D reported on or with
   // an awake body (the events are the same; tests compare the two).
@@ -65,6 +72,10 @@ class ContactTracker {
     std::uint64_t key;
     Collider2D* a;  // lower id
     Collider2D* b;
+    // Their bodies, read without going through the colliders: a collider
+    // changes body only after its pairs have been ended.
+    b2Body* bodyA;
+    b2Body* bodyB;
     Vec2 enterVelocity;         // b's velocity minus a's when the contact began
     std::int16_t touching = 0;  // Box2D contacts in touch
     bool scanned = false;       // overlap found by the trigger scan
@@ -75,7 +86,7 @@ class ContactTracker {
     bool enteredA = false, enteredB = false;
     bool dropped = false;
     bool wantsStay = false;             // one side handles stays, as of stayGeneration
-    Event pending = Event::None;
+    Event pending = Event::None;        // enters and exits only
     std::uint64_t stayGeneration = 0;  // the engine's component-set generation; 0 is never current
   };
   struct QueuedExit {
@@ -93,12 +104,19 @@ class ContactTracker {
   const Pair* find(std::uint64_t key) const;
   Pair& findOrInsert(Collider2D& x, Collider2D& y, bool trigger);
   void mergeFresh();
-  void refreshKeys();
   bool scanNonDynamicTriggers();  // false when it found and changed nothing
   void classify(std::size_t index);
-  void deliverEnterOrStay(std::size_t index, bool enter);
-  bool anyStayHandler(const Collider2D& c, bool trigger);
+  void deliverEnter(std::size_t index);
+  void deliverStays();
+  void stayIfWanted(std::size_t index);
+  void deliverStay(std::size_t index);
+  // Which of the collider's receivers (its object, its body's object when
+  // that is another one) have a component handling stays of that kind.
+  enum : unsigned { kOwnReceiver = 1, kBodyReceiver = 2 };
+  unsigned stayReceivers(const Collider2D& c, bool trigger);
+  unsigned workOutStayReceivers(const Collider2D& c, bool trigger);
   void deliverExit(std::size_t index);
+  void noteDropped();  // counts a pair just marked dropped
   void queueExit(Collider2D& own, Collider2D& other, bool trigger);
   void send(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
   void sendToComponents(GameObject& receiver, Collider2D& own, Collider2D& other, bool trigger, Event e, Vec2 relativeVelocity);
@@ -110,13 +128,18 @@ class ContactTracker {
   std::vector<std::uint64_t> reported_;  // keys of pairs Box2D reported on since the last classification
   // Indices of the pairs with an event this step, by kind, in key order.
   std::vector<std::size_t> exitEvents_, enterEvents_, stayEvents_;
-  // Per collider id and pair kind: whether its side (its object and its
-  // body's) handles stays, and the engine's component-set generation it was
-  // worked out at. A component's stay hooks are fixed by its class, so the
-  // answer holds, across steps and frames, until that generation moves.
+  // Pairs in touch with an awake body whose sides handled no stays as of
+  // classifyGeneration_ (the component-set generation they were classified
+  // under), in key order.
+  std::vector<std::size_t> quietStays_;
+  std::uint64_t classifyGeneration_ = 0;
+  // Per collider id and pair kind: which receivers of its side handle stays
+  // (stayReceivers' answer), and the engine's component-set generation it
+  // was worked out at. A component's stay hooks are fixed by its class, so
+  // the answer holds, across steps and frames, until that generation moves.
   struct StayMemo {
     std::uint64_t generation = 0;
-    bool handles = false;
+    unsigned receivers = 0;
   };
   std::vector<StayMemo> stayMemo_;
   std::vector<QueuedExit> exits_;
@@ -128,6 +151,8 @@ class ContactTracker {
     Collider2D* y;
   };
   std::vector<ScanHit> scanHits_;
+  std::uint64_t touchChanges_ = 0;
+  std::size_t droppedPairs_ = 0;  // pairs_ marked dropped
   bool needsCompact_ = false;
   bool hadScanned_ = false;
   bool dispatching_ = false;

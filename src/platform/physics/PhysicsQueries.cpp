@@ -21,10 +21,11 @@ bool byId(const Collider2D* a, const Collider2D* b) { return a->id() < b->id(); 
 // Nearest fixture along a ray. Box2D reports hits in no particular order.
 class NearestRay : public b2RayCastCallback {
  public:
-  explicit NearestRay(QueryTriggers triggers) : triggers_(triggers) {}
+  NearestRay(QueryTriggers triggers, const PhysicsWorld::ColliderSkip* skip) : triggers_(triggers), skip_(skip) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider2D* c = colliderOf(fixture);
     if (!c || (triggers_ == QueryTriggers::Ignore && fixture->IsSensor())) return -1;
+    if (skip_ && (*skip_)(*c)) return -1;
     if (!hit.collider || fraction < hit.fraction || (fraction == hit.fraction && byId(c, hit.collider))) {
       hit.collider = c;
       hit.point = fromB2(point);
@@ -37,6 +38,7 @@ class NearestRay : public b2RayCastCallback {
 
  private:
   QueryTriggers triggers_;
+  const PhysicsWorld::ColliderSkip* skip_;
 };
 
 // Fixtures whose bounding boxes meet a box; the caller tests the shapes.
@@ -61,19 +63,25 @@ void sortUnique(std::vector<Collider2D*>& out) {
 }  // namespace
 
 RaycastHit2D PhysicsWorld::lineCast(Vec2 start, Vec2 end, QueryTriggers triggers) const {
+  return lineCast(start, end, triggers, ColliderSkip{});
+}
+
+RaycastHit2D PhysicsWorld::lineCast(Vec2 start, Vec2 end, QueryTriggers triggers, const ColliderSkip& skip) const {
   // Queries that reach far past the world (or hold NaN) find nothing there,
   // and are kept from Box2D, whose ray cast asserts on them.
   if (!physicsLimits::within(start, physicsLimits::kQueryExtent) || !physicsLimits::within(end, physicsLimits::kQueryExtent)) return {};
   Vec2 delta = end - start;
-  if (Collider2D* inside = overlapPoint(start, triggers)) {
+  overlapPointAll(start, queryScratch_, triggers);
+  for (Collider2D* c : queryScratch_) {
+    if (skip && skip(*c)) continue;
     RaycastHit2D hit;
-    hit.collider = inside;
+    hit.collider = c;
     hit.point = start;
     hit.normal = -delta.normalized();
     return hit;
   }
   if (delta.sqrLength() < 1e-12f) return {};
-  NearestRay ray(triggers);
+  NearestRay ray(triggers, skip ? &skip : nullptr);
   world_->RayCast(&ray, toB2(start), toB2(end));
   if (ray.hit) ray.hit.distance = ray.hit.fraction * delta.length();
   return ray.hit;

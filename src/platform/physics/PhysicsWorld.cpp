@@ -152,6 +152,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
   awakeBodies_.reserve(256);
+  seeds_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -271,11 +272,20 @@ void PhysicsWorld::holdFrozenAxes() {
 
 thread_local std::uint64_t PhysicsWorld::outsideChanges_ = 0;
 
-bool PhysicsWorld::gatherWakeCandidates() {
-  if (outsideChanges_ != seenOutsideChanges_) return false;
+bool PhysicsWorld::gatherWakeCandidates(bool& reused) {
+  reused = false;
+  if (outsideChanges_ != seenOutsideChanges_) return candidatesHold_ = false;
+  // The last gathering still holds while no contact has begun or ended
+  // since and no body it reached has woken: the bodies awake then are the
+  // only ones awake since, and they touch and hang on the same bodies.
+  if (candidatesHold_ && contacts_->touchChanges() == candidatesTouchChanges_) return reused = true;
+  return candidatesHold_ = gatherFromSeeds();
+}
+
+bool PhysicsWorld::gatherFromSeeds() {
   // Past a quarter of the bodies, walking them all is cheaper.
   const std::size_t budget = poses_.size() / 4;
-  if (awakeBodies_.size() > budget) return false;
+  if (seeds_.size() > budget) return false;
   if (reached_.size() < poses_.size()) reached_.resize(poses_.size(), 0);
   if (++reachStamp_ == 0) {
     std::fill(reached_.begin(), reached_.end(), 0u);
@@ -290,7 +300,7 @@ bool PhysicsWorld::gatherWakeCandidates() {
     reached_[i] = reachStamp_;
     candidates_.push_back(i);
   };
-  for (b2Body* b : awakeBodies_) reach(b);
+  for (b2Body* b : seeds_) reach(b);
   // Box2D wakes a body in a step only through a contact or joint with a
   // body awake then: one awake after the last step, or one woken since.
   const std::size_t awakeBefore = candidates_.size();
@@ -301,15 +311,17 @@ bool PhysicsWorld::gatherWakeCandidates() {
     for (b2JointEdge* j = b->GetJointList(); j; j = j->next) reach(j->other);
     if (candidates_.size() > budget) return false;
   }
+  candidatesTouchChanges_ = contacts_->touchChanges();
   return true;
 }
 
-[[gnu::always_inline]] inline void PhysicsWorld::writeBack(BodyPose& slot, bool& markedChildren) {
+[[gnu::always_inline]] inline void PhysicsWorld::writeBack(BodyPose& slot, bool& markedChildren, bool& woke) {
   // Asleep now and at the end of the last step: it has not moved (a
   // teleport wakes a body and resets its start pose).
   b2Body* b = slot.body;
   const bool awake = b->IsAwake();
   if (!awake && !slot.wasAwake) return;
+  woke = woke || !slot.wasAwake;
   slot.wasAwake = awake;
   if (awake) awakeBodies_.push_back(b);
   Rigidbody2D* rb = slot.rb;
@@ -327,24 +339,37 @@ bool PhysicsWorld::gatherWakeCandidates() {
     moved_.push_back({rb, depth});
     return;
   }
-  t.setPositionAndRotation(fromB2(p), angle * kRad2Deg);
-  t.hasChanged = false;
-  markedChildren = markedChildren || t.childCount() > 0;
+  if (t.placeTopLevel(fromB2(p), angle * kRad2Deg)) markedChildren = true;
 }
 
 void PhysicsWorld::writeBodiesToTransforms() {
-  const bool fewAwake = gatherWakeCandidates();
+  seeds_.swap(awakeBodies_);  // awake after the last step
+  awakeBodies_.clear();
+  bool reused = false;
+  bool fewAwake = gatherWakeCandidates(reused);
   seenOutsideChanges_ = outsideChanges_;
   moved_.clear();
-  awakeBodies_.clear();
   // Writing a body's own transform leaves the bodies in line with their
   // transforms; moving one with children marks those for the next sync.
   const bool wasSynced = Transform::changeCount() == syncedChanges_;
-  bool markedChildren = false;
+  bool markedChildren = false, woke = false;
   if (fewAwake) {
-    for (std::uint32_t i : candidates_) writeBack(poses_[i], markedChildren);
-  } else {
-    for (BodyPose& slot : poses_) writeBack(slot, markedChildren);
+    for (std::uint32_t i : candidates_) writeBack(poses_[i], markedChildren, woke);
+    // A body asleep after the last step is awake now: bodies linked to it
+    // may have woken too, so the next step gathers afresh, and when this
+    // step kept the last gathering, so does this one. The bodies already
+    // written are found in place and only counted as awake again.
+    if (woke) candidatesHold_ = false;
+    if (woke && reused) {
+      awakeBodies_.clear();
+      fewAwake = gatherFromSeeds();
+      if (fewAwake) {
+        for (std::uint32_t i : candidates_) writeBack(poses_[i], markedChildren, woke);
+      }
+    }
+  }
+  if (!fewAwake) {
+    for (BodyPose& slot : poses_) writeBack(slot, markedChildren, woke);
   }
   // Parents before children, so a child's own pose is the one that stays.
   for (size_t i = 1; i < moved_.size(); ++i) {
@@ -398,6 +423,9 @@ void PhysicsWorld::bodyEnabled(Rigidbody2D& rb) {
   bodies_.push_back(&rb);
   rb.poseIndex_ = static_cast<std::uint32_t>(poses_.size());
   poses_.push_back({rb.body_, &rb, &rb.transform(), true});
+  // The write-back's scratch grows with the bodies, not in a later step.
+  if (reached_.size() < poses_.size()) reached_.resize(poses_.size() * 2, 0);
+  if (candidates_.capacity() < poses_.size()) candidates_.reserve(poses_.size() * 2);
   rb.refreshConstraints();
 
   // Colliders below that belonged to another body (or were static) are ours now.

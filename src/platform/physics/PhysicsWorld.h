@@ -19,10 +19,12 @@
 // A resting world costs little beyond Box2D's own step: the transform sync
 // is skipped while no transform has moved, sleeping bodies are not written
 // back (with few awake and no body touched in code since the last step,
-// only those the step can have woken are looked at), and with few bodies
-// awake only the pairs Box2D reported on or that touch an awake body are
-// looked at.
+// only those the step can have woken are looked at; that set is kept from
+// step to step while no contact begins or ends touching and none of its
+// bodies wakes), and with few bodies awake only the pairs Box2D reported on
+// or that touch an awake body are looked at.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +74,10 @@ class PhysicsWorld {
   // start point is hit at the start (fraction 0, normal against the cast).
   RaycastHit2D lineCast(Vec2 start, Vec2 end, QueryTriggers triggers = QueryTriggers::Include) const;
   RaycastHit2D rayCast(Vec2 origin, Vec2 direction, float distance, QueryTriggers triggers = QueryTriggers::Include) const;
+  // As lineCast, looking past the colliders `skip` accepts (a beam's own
+  // body, the emitter it comes from): the nearest of the others is hit.
+  using ColliderSkip = std::function<bool(const Collider2D&)>;
+  RaycastHit2D lineCast(Vec2 start, Vec2 end, QueryTriggers triggers, const ColliderSkip& skip) const;
   // A collider containing the point (the lowest id when several do).
   Collider2D* overlapPoint(Vec2 point, QueryTriggers triggers = QueryTriggers::Include) const;
   // Every collider containing the point, in id order; returns the count.
@@ -160,9 +166,15 @@ class PhysicsWorld {
   static void noteOutsideChange() { ++outsideChanges_; }
   static thread_local std::uint64_t outsideChanges_;
   std::uint64_t seenOutsideChanges_ = ~std::uint64_t{0};
-  bool gatherWakeCandidates();  // false: every body is to be looked at
-  void writeBack(BodyPose& slot, bool& markedChildren);
+  // False: every body is to be looked at. `reused`: the candidates are the
+  // last step's.
+  bool gatherWakeCandidates(bool& reused);
+  bool gatherFromSeeds();
+  void writeBack(BodyPose& slot, bool& markedChildren, bool& woke);
+  std::vector<b2Body*> seeds_;             // the bodies awake after the last step
   std::vector<std::uint32_t> candidates_;  // indices into poses_
+  bool candidatesHold_ = false;            // candidates_ may serve the next step too
+  std::uint64_t candidatesTouchChanges_ = 0;  // the tracker's touchChanges() when they were gathered
   std::vector<std::uint32_t> reached_;     // by pose index: the gathering that last reached it
   std::uint32_t reachStamp_ = 0;
   std::uint32_t nextColliderId_ = 1;

@@ -47,6 +47,19 @@ TEST_F(Queries, LineCastStartingInsideAColliderHitsAtTheStart) {
   EXPECT_NEAR(hit.normal.x, -1, 1e-5f) << "against the cast";
 }
 
+TEST_F(Queries, LineCastLooksPastTheCollidersItIsToldToSkip) {
+  auto skipSolid = [this](const Collider2D& c) { return &c == solid; };
+  RaycastHit2D hit = physics.lineCast({0, 0}, {12, 0}, QueryTriggers::Ignore, skipSolid);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, far);
+  EXPECT_NEAR(hit.point.x, 8.5f, 1e-4f);
+  EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
+
+  hit = physics.lineCast({6.2f, 0}, {12, 0}, QueryTriggers::Include, skipSolid);
+  EXPECT_EQ(hit.collider, far) << "a skipped collider around the start is not hit at the start";
+  EXPECT_FALSE(physics.lineCast({0, 0}, {12, 0}, QueryTriggers::Ignore, [](const Collider2D&) { return true; }));
+}
+
 TEST_F(Queries, OverlapPointAndCircleFindLiveColliders) {
   EXPECT_EQ(physics.overlapPoint({6, 0.4f}), solid);
   EXPECT_EQ(physics.overlapPoint({3, 0}), trigger);

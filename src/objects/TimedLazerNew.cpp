@@ -1,0 +1,171 @@
+#include "objects/TimedLazerNew.h"
+
+#include <cmath>
+
+#include "level/Tags.h"
+#include "objects/LazerBeam.h"
+#include "objects/PowerLamp.h"
+#include "objects/PushPad.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Registry.h"
+
+namespace tarvolo {
+
+namespace {
+constexpr float kTimedFrameTime = 0.075f;
+// The killing box is this much narrower than the drawn beam (whose frames
+// are mostly glow).
+constexpr float kTimedColliderMargin = 2;
+constexpr float kTimedRadToDeg = 57.29578f;
+}  // namespace
+
+Vec2 TimedLazerNew::from() const {
+  const GameObject* at = startingPoint.get();
+  return at ? at->transform().position() : startingPosition;
+}
+
+void TimedLazerNew::start() {
+  if (GameObject* at = startingPoint.get()) {
+    startingPosition = at->transform().position();
+  } else {
+    log::warn("TimedLazerNew '{}': no startingPoint; the beam starts at the emitter", gameObject().name());
+    startingPosition = transform().position();
+  }
+  if (!maxEndPoint) log::warn("TimedLazerNew '{}': no maxEndPoint; the beam reaches nowhere", gameObject().name());
+  if (!lazerCollider) log::warn("TimedLazerNew '{}': no lazerCollider; the beam cannot kill", gameObject().name());
+  lazerbeam::checkWidth(*this, "TimedLazerNew", lazerWidth, kTimedColliderMargin);
+  if (!(setTimeActive > 0)) log::warn("TimedLazerNew '{}': setTimeActive is {}; the beam never comes on", gameObject().name(), setTimeActive);
+  if (LineRenderer* line = lazer.get()) line->setWidth(lazerWidth);
+  ourHitPos = maxEndPoint ? maxEndPoint->transform().position() : startingPosition;
+  getEnergySprite();
+  if (GameObject* fx = lazerParticleFx.get()) {
+    spawnedLazerParticleFx = engine().instantiate(*fx, ourHitPos, 0, transform().parent());
+  }
+  timeActive = setTimeActive;
+  timeDown = setTimeDown;
+  if (BoxCollider2D* box = lazerCollider.get()) lazerColliderObjStartPos = box->transform().position();
+  // The beam stays hidden until its on phase draws it where it reaches.
+  setLazer(false);
+  applyPowerStartRule();
+  animation_ = startRoutine(animateLaser());
+}
+
+void TimedLazerNew::getEnergySprite() { energySprite = powerlamp::findOn(gameObject(), "TimedLazerNew"); }
+
+void TimedLazerNew::setLazer(bool enabled) {
+  if (LineRenderer* line = lazer.get()) line->setEnabled(enabled);
+  if (BoxCollider2D* box = lazerCollider.get()) box->setEnabled(enabled);
+  if (GameObject* fx = spawnedLazerParticleFx.get(); fx && fx->activeSelf() != enabled) fx->setActive(enabled);
+}
+
+void TimedLazerNew::onPowerOn() {
+  // Power back on shows the beam only in its on phase: in the off phase it
+  // stays dark (and harmless) until the next on phase draws it.
+  setLazer(active);
+  currentAnimIndex = 0;
+  if (animation_.running()) stopRoutine(animation_);
+  if (gameObject().activeInHierarchy()) animation_ = startRoutine(animateLaser());
+}
+
+void TimedLazerNew::update() {
+  if (active) {
+    if (!poweredOn) return;  // frozen in its cycle
+    shootRayCast();
+    drawLazer();
+    setLazer(true);
+  }
+  if (poweredOn) countDownActiveTime();
+}
+
+void TimedLazerNew::countDownActiveTime() {
+  const float dt = time().deltaTime();
+  if (timeActive > 0) {
+    active = true;
+    timeActive -= dt;
+    return;
+  }
+  active = false;
+  timeDown -= dt;
+  setLazer(false);
+  if (timeDown < 0) {
+    timeActive = setTimeActive;
+    timeDown = setTimeDown;
+  }
+}
+
+void TimedLazerNew::shootRayCast() {
+  const GameObject* end = maxEndPoint.get();
+  if (!end) return;
+  const RaycastHit2D hit = lazerbeam::lineTest(*this, from(), end->transform().position(), false);
+  if (!hit) {
+    ourHitPos = end->transform().position();
+    return;
+  }
+  GameObject& other = *hit.gameObject();
+  if (!other.compareTag(tags::OutOfMap)) ourHitPos = hit.point;
+  lazerbeam::pressButton(other);
+  if (poweredOn && active) lazerbeam::strike(other, gameObject());
+  if (other.compareTag(tags::Skull)) {
+    if (Rigidbody2D* body = hit.rigidbody()) body->addForce(transform().up() * lazerbeam::kPush);
+  }
+}
+
+void TimedLazerNew::drawLazer() {
+  const Vec2 a = from();
+  if (LineRenderer* line = lazer.get()) {
+    line->setPosition(0, a);
+    line->setPosition(1, ourHitPos);
+  }
+  if (GameObject* fx = spawnedLazerParticleFx.get()) fx->transform().setPosition(ourHitPos);
+  const float length = Vec2::distance(a, ourHitPos);
+  BoxCollider2D* box = lazerCollider.get();
+  if (!box) return;
+  lazerbeam::fitCollider(*box, lazerWidth - kTimedColliderMargin, length);
+  // The box runs along its object's up: that object stands on the start
+  // point, turned towards where the beam ends.
+  const Vec2 along = ourHitPos - a;
+  const float heading = length > 1e-4f ? std::atan2(along.y, along.x) * kTimedRadToDeg - 90 : transform().rotation();
+  box->transform().setPositionAndRotation(a, heading);
+}
+
+Routine TimedLazerNew::animateLaser() {
+  for (;;) {
+    if (!lazerSpritesForAnim.empty()) {
+      const auto count = static_cast<std::int32_t>(lazerSpritesForAnim.size());
+      if (currentAnimIndex < 0 || currentAnimIndex >= count) currentAnimIndex = 0;
+      if (LineRenderer* line = lazer.get()) line->sprite = lazerSpritesForAnim[static_cast<size_t>(currentAnimIndex)];
+      currentAnimIndex = (currentAnimIndex + 1) % count;
+    }
+    co_await wait(kTimedFrameTime);
+  }
+}
+
+void TimedLazerNew::reflect(TypeBuilder<TimedLazerNew>& t) {
+  t.field("startingPoint", &TimedLazerNew::startingPoint)
+      .field("maxEndPoint", &TimedLazerNew::maxEndPoint)
+      .field("hasCollided", &TimedLazerNew::hasCollided)
+      .field("lazer", &TimedLazerNew::lazer)
+      .field("lazerParticleFx", &TimedLazerNew::lazerParticleFx)
+      .field("lazerCollider", &TimedLazerNew::lazerCollider)
+      .field("lazerSpritesForAnim", &TimedLazerNew::lazerSpritesForAnim)
+      .field("currentAnimIndex", &TimedLazerNew::currentAnimIndex)
+      .field("lazerWidth", &TimedLazerNew::lazerWidth)
+      .field("setTimeActive", &TimedLazerNew::setTimeActive)
+      .field("setTimeDown", &TimedLazerNew::setTimeDown)
+      .field("active", &TimedLazerNew::active)
+      .op("setLazer", &TimedLazerNew::setLazer)
+      .op("shootRayCast", &TimedLazerNew::shootRayCast)
+      .op("drawLazer", &TimedLazerNew::drawLazer)
+      .op("countDownActiveTime", &TimedLazerNew::countDownActiveTime);
+  reflectSwitchable(t);
+}
+
+TARVOLO_COMPONENT(TimedLazerNew);
+
+}  // namespace tarvolo
