@@ -226,6 +226,7 @@ class Skull : public LevelNinja {
   Routine placeDotForPlayerLastShot();
   // The ring finder, at every launch.
   void checkRingFinder();
+  void onDisable() override;
   void onDestroy() override;
 
   static void reflect(TypeBuilder<Skull>& t);

@@ -154,12 +154,14 @@ Routine Skull::cyberDashExpiration() {
   if (Rigidbody2D* rb = rigid2D.get(); rb && cyberClickCount < 3) rb->setGravityScale(1);
 }
 
-// Only this ninja's own request is ended: a hit-stop or the victory's slow
-// motion in force goes on.
+// Ends this ninja's slow motion if it is still in force. A hit-stop, the
+// victory's slow motion or the pause may already have ended it (ending one
+// request ends the others): then nothing is ended a second time.
 void Skull::endDashSlowMotion() {
   if (!holdsDashTime_) return;
   holdsDashTime_ = false;
-  engine().timeScaleOwner().end(TimeRequest::Dash);
+  TimeScaleOwner& owner = engine().timeScaleOwner();
+  if (owner.holds(TimeRequest::Dash)) owner.end(TimeRequest::Dash);
 }
 
 void Skull::activateSlowFall() {
@@ -178,6 +180,8 @@ void Skull::resetFlightAbilities() {
   setTrailPresets(defaultSpriteTrail);
 }
 
+// The routine that would end the slow motion stops with the ninja.
+void Skull::onDisable() { endDashSlowMotion(); }
 void Skull::onDestroy() { endDashSlowMotion(); }
 
 // ------------------------------------------------------------------ ring finder

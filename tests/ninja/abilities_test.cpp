@@ -173,6 +173,20 @@ TEST_F(AbilityFixture, UntouchedTheSlowMotionEndsAfterThreeSecondsOfGameTime) {
   EXPECT_FLOAT_EQ(body().gravityScale(), 0) << "still hanging until the dash";
 }
 
+TEST_F(AbilityFixture, ASlowMotionEndedByAnotherRequestDoesNotEndALaterOne) {
+  abilities().cyberDash = true;
+  tap();
+  w.stepSeconds(0.2f);
+  TimeScaleOwner& owner = w.engine->timeScaleOwner();
+  ASSERT_TRUE(owner.holds(TimeRequest::Dash));
+  owner.request(TimeRequest::Pause, 0);
+  owner.end(TimeRequest::Pause);  // leaving the pause ends every request
+  owner.request(TimeRequest::SlowMotion, 0.5f);  // the victory's slow motion
+  w.stepSeconds(7);  // past the dash's own 3 s of game time
+  EXPECT_TRUE(owner.holds(TimeRequest::SlowMotion));
+  EXPECT_FLOAT_EQ(timeScale(), 0.5f);
+}
+
 TEST_F(AbilityFixture, TheThirdTapWithSlowFallLastsForTheRestOfTheFlight) {
   abilities().cyberDash = true;
   abilities().slowFall = true;
