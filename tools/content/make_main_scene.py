@@ -444,6 +444,8 @@ scene = {
         vfx_spawner,
         controller,
         {"name": "Dots"},
+        # The trail of the last shot (shot prediction): it outlives the ninja that left it.
+        {"name": "DotsLastTrajectory"},
         score_popups,
         long_bow,
         ui,
