@@ -16,6 +16,7 @@
 #include "progress/AdvertOffers.h"
 #include "level/ScreensFixture.h"
 #include "worldmap/LevelSelectFixture.h"
+#include "testkit/LabelFit.h"
 
 namespace tarvolo {
 namespace {
@@ -209,6 +210,41 @@ TEST_F(AdvertsOnTheLevelSelect, CountsStoredBelowZeroAreLoggedAndReadAsZero) {
   EXPECT_EQ(hearts(), 1) << "the heart is not lost to the bad count";
   EXPECT_EQ(engine->prefs().getInt(kAdsCount), 1);
   EXPECT_TRUE(captured.contains("\"AdsAchievementCount\" holds -7"));
+}
+
+// The no-hearts window with its advert and the gem offer, in every language
+// of the translation tables, on a 1280x720 and on a phone-shaped screen.
+TEST(AdvertOffersInEveryLanguage, LabelsStayInsideTheirBoxes) {
+  for (const char* language : {"en", "fr", "de", "es"}) {
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1170, 540}}) {
+      SCOPED_TRACE(testing::Message() << language << " " << width << "x" << height);
+      auto engine = testkit::makeHeadlessEngineIn(language);
+      engine->setLogicalSize(width, height);
+      engine->prefs().setInt(keys::FirstTimePlay, 1);
+      engine->prefs().setInt(keys::CurrentLvl, 20);
+      engine->prefs().setInt(keys::PlayerLives, 0);
+      ASSERT_TRUE(engine->scenes().loadSceneNow("OverWorldUI"));
+      engine->runFrames(40);
+      auto* screen = engine->findObjectOfType<LevelSelectUI>();
+      ASSERT_NE(screen, nullptr);
+      screen->openNoLivesRestriction();
+      engine->runFrames(2);
+      GameObject* noHearts = screen->noLivesRestriction.get();
+      GameObject* popUp = engine->find("AdPopUp");
+      ASSERT_TRUE(noHearts && popUp);
+      const auto under = [](const GameObject& o, const GameObject& top) {
+        for (const Transform* t = &o.transform(); t; t = t->parent()) {
+          if (&t->gameObject() == &top) return true;
+        }
+        return false;
+      };
+      int checked = 0;
+      ASSERT_NO_FATAL_FAILURE(testkit::expectLabelsInsideTheirBoxes(*engine, checked, [&](const GameObject& label) {
+        return under(label, *noHearts) || under(label, *popUp);
+      }));
+      EXPECT_GE(checked, 7) << "the window's and the offer's labels were measured";
+    }
+  }
 }
 
 // The in-level requests, on the defeat pages of "Main".
