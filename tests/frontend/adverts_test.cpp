@@ -7,6 +7,8 @@
 
 #include "frontend/AdManager.h"
 #include "frontend/AdPopUp.h"
+#include "frontend/HouseAdvertOverlay.h"
+#include "frontend/PlatformOverlays.h"
 #include "platform/Log.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/ScriptedServices.h"
@@ -210,6 +212,56 @@ TEST_F(AdvertsOnTheLevelSelect, CountsStoredBelowZeroAreLoggedAndReadAsZero) {
   EXPECT_EQ(hearts(), 1) << "the heart is not lost to the bad count";
   EXPECT_EQ(engine->prefs().getInt(kAdsCount), 1);
   EXPECT_TRUE(captured.contains("\"AdsAchievementCount\" holds -7"));
+}
+
+// The desktop's own house advert behind the no-hearts window's button: closed
+// before its countdown ends it pays nothing, watched to the end one heart.
+TEST(HouseAdvertForAHeart, ClosedEarlyGrantsNothingWatchedToTheEndAHeart) {
+  testkit::TempDir dir;
+  DesktopServicesConfig desktop;
+  desktop.language = "en";
+  desktop.statsPath = dir.file("stats.jsonl");
+  desktop.houseAdvertSeconds = 2.0;
+  EngineConfig config;
+  config.services = makeDesktopServices(desktop);
+  auto engine = std::make_unique<Engine>(std::move(config));
+  PlatformOverlays* overlays = engine->createObject("PlatformOverlays")->addComponent<PlatformOverlays>();
+  ASSERT_NE(overlays->advertOverlay(), nullptr);
+  engine->prefs().setInt(keys::FirstTimePlay, 1);
+  engine->prefs().setInt(keys::PlayerLives, 0);
+  ASSERT_TRUE(engine->scenes().loadSceneNow("OverWorldUI"));
+  engine->runFrames(4);
+  auto* screen = engine->findObjectOfType<LevelSelectUI>();
+  ASSERT_NE(screen, nullptr);
+  screen->levelHeartsCounter->setNewSavedTime();
+  engine->prefs().setInt(keys::PlayerLives, 0);
+  engine->runFrames(62);
+  ASSERT_TRUE(engine->services().adverts().isReady(AdManager::kPlacement)) << "started by the advert manager";
+  screen->openNoLivesRestriction();
+  engine->runFrames(2);
+  testkit::ScreenPointer pointer(*engine);
+  const auto tapAt = [&](GameObject& o) {
+    auto at = testkit::screenCenterOf(*engine, o);
+    ASSERT_TRUE(at.has_value()) << o.name() << " is not on screen";
+    pointer.tap(*at);
+  };
+  GameObject& watch = screen->gameObject().transform().find("NoHearts/Panel/AdHeart")->gameObject();
+  GameObject& close = overlays->advertOverlay()->transform().find("Panel/Card/Close")->gameObject();
+
+  ASSERT_NO_FATAL_FAILURE(tapAt(watch));
+  ASSERT_TRUE(overlays->advertOverlay()->showing());
+  engine->runFrames(30);
+  ASSERT_NO_FATAL_FAILURE(tapAt(close));
+  engine->runFrames(2);
+  EXPECT_FALSE(overlays->advertOverlay()->showing());
+  EXPECT_EQ(engine->prefs().getInt(keys::PlayerLives), 0);
+  EXPECT_EQ(engine->prefs().getInt(kAdsCount), 0);
+
+  ASSERT_NO_FATAL_FAILURE(tapAt(watch));
+  engine->runFrames(2 * 60 + 2);
+  EXPECT_FALSE(overlays->advertOverlay()->showing());
+  EXPECT_EQ(engine->prefs().getInt(keys::PlayerLives), 1);
+  EXPECT_EQ(engine->prefs().getInt(kAdsCount), 1);
 }
 
 // The no-hearts window with its advert and the gem offer, in every language
