@@ -17,6 +17,10 @@ class AchievementCounter {
   virtual void addValuesAndCheckAchievements(AchievementType type, int value) = 0;
   // The achievement for adverts watched.
   virtual void checkAdAchievement() = 0;
+  // Refreshes the level select's achievements button (its "ready" picture);
+  // the advert manager calls it after a finished advert. Nothing to refresh
+  // where there is no such button.
+  virtual void checkAchievementsReady() {}
 };
 
 }  // namespace tarvolo

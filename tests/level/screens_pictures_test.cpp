@@ -40,7 +40,7 @@ const PageCase kPages[] = {
        ui.blackBkDrop->setActive(true);
        ui.restrictPlay->setActive(true);
        ui.playerGemsObj->setActive(true);
-     }, 380},
+     }, 450},
     {"lost-heart", [](UIManager&, GameController& gc) { gc.showMinusLifePage(); }, 320},
     {"pause", [](UIManager& ui, GameController&) { ui.PauseBtn_Onclick(); }, 260},
     {"leave-warning", [](UIManager& ui, GameController& gc) {

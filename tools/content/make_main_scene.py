@@ -32,6 +32,10 @@ def panel(name, size, pos=(0, -40), children=(), active=False):
     return plain_panel(name, size, pos, children, active)
 
 
+# The rewarded adverts' manager: the continue and skip buttons ask it for their advert.
+ADS = "AdManager"
+
+
 def act(operation, target="UI"):
     return act_on(operation, target)
 
@@ -283,9 +287,9 @@ game_over = panel("GameOverMenu", (860, 520), children=[
         price_button("TwoLifeOption", (210, 0), "+2 Hearts", 7, [act("UIManager.subGemsAndGiveLifeTwo")],
                      active=False)]),
     button_row("Videos", (0, -64), (820, 88), [
-        button("AdLifeOption", (-210, 0), (400, 88), [act("LevelAdvertRequest.showAdForHeartInLevel")],
+        button("AdLifeOption", (-210, 0), (400, 88), [act("AdManager.showAdForHeartInLevel", target=ADS)],
                "Watch a video: +1 Heart", font=26),
-        button("SkipLvAdOption", (210, 0), (400, 88), [act("LevelAdvertRequest.showAdForSkipLv")],
+        button("SkipLvAdOption", (210, 0), (400, 88), [act("AdManager.showAdForSkipLv", target=ADS)],
                "Watch a video: skip level", font=26, active=False)]),
     bottom_row((560, 80), [
         button("Restart", (-140, 0), (240, 80), [act("UIManager.RestartGame")], "Restart"),
@@ -294,7 +298,7 @@ game_over = panel("GameOverMenu", (860, 520), children=[
     close_x([act("GameController.showMinusLifePage", target="GameController")]),
 ])
 
-restrict_play = panel("RestrictPlay", (760, 470), children=[
+restrict_play = panel("RestrictPlay", (900, 470), children=[
     title("No hearts left!", -18),
     node("NextHeart", (0, -96), (420, 90), ((0.5, 1), (0.5, 1)), (0.5, 1), children=[
         node("Heart", (0, 0), (80, 80), ((0, 0.5), (0, 0.5)), (0, 0.5),
@@ -304,8 +308,11 @@ restrict_play = panel("RestrictPlay", (760, 470), children=[
         label("CountDown", "", 30, pos=(100, -20), rect_size=(300, 40), anchors=((0, 0.5), (0, 0.5)),
               pivot=(0, 0.5), align="MiddleLeft", color="#E84A5F", outline=0, wrap=False),
     ]),
-    price_button("ThreeHeartOption", (0, -30), "+3 Hearts", 10, [act("UIManager.subGemsAndGiveLifeThree")],
-                 size=(440, 88)),
+    button_row("Offers", (0, -30), (860, 88), [
+        price_button("ThreeHeartOption", (0, 0), "+3 Hearts", 10, [act("UIManager.subGemsAndGiveLifeThree")],
+                     size=(400, 88)),
+        button("AdLifeOption", (0, 0), (400, 88), [act("AdManager.showAdForHeartInLevel", target=ADS)],
+               "Watch a video: +1 Heart", font=26)]),
     node("Buttons", (0, 32), (260, 80), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
         button("Map", (0, 0), (240, 80), [act("UIManager.MenuBtn_Onclick")], "Map")]),
 ])
@@ -412,7 +419,7 @@ ui = {
         "DefeatEnemies": UI + "/MissionCard/DefeatEnemies", "GetTheRings": UI + "/MissionCard/GetTheRings",
         "ReachTheDistance_": UI + "/MissionCard/ReachTheDistance", "GetTheOrb": UI + "/MissionCard/GetTheOrb",
         "ReachTheScoreObj": UI + "/MissionCard/ReachTheScore",
-    }, {"type": "LevelAdvertRequest"}],
+    }],
     "children": [canvas],
 }
 if stars_components:
@@ -450,6 +457,7 @@ scene = {
         long_bow,
         ui,
         top_hud,
+        {"name": ADS, "components": [{"type": "AdManager"}]},
     ] + ([back_key] if back_key else []),
 }
 

@@ -29,6 +29,7 @@ BACKDROP = [0.05, 0.03, 0.1, 0.6]
 SCREEN = "LevelInfoCanvas"
 ART = "art/ui/levelselect/"
 TOP = ((0, 1), (1, 1))
+ADS = "AdManager"  # the rewarded adverts' manager
 
 
 def act(operation, target=SCREEN):
@@ -115,17 +116,20 @@ level_window = backdrop("LevelWindow", [level_panel])
 # --------------------------------------------------------------------------
 # The no-hearts window: wait for a heart or buy hearts for gems.
 
-no_hearts = backdrop("NoHearts", [panel("Panel", (760, 430), children=[
+# A rewarded advert gives one heart as well.
+no_hearts = backdrop("NoHearts", [panel("Panel", (760, 490), pos=(0, -45), children=[
     title("No hearts left!", -22),
-    node("Heart", (-250, 40), (110, 110), components=[image("art/ui/heart.svg", preserveAspect=True,
+    node("Heart", (-250, 60), (110, 110), components=[image("art/ui/heart.svg", preserveAspect=True,
                                                             raycastTarget=False, color=[1, 1, 1, 0.35])]),
-    label("Wait", "A new heart comes every 30 minutes.", 30, pos=(60, 40), rect_size=(440, 100), anchors=CENTER,
+    label("Wait", "A new heart comes every 30 minutes.", 30, pos=(60, 60), rect_size=(440, 100), anchors=CENTER,
           color=INK, outline=0, align="MiddleLeft"),
-    node("Offers", (0, 40), (740, 88), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
+    node("Offers", (0, 128), (740, 88), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
          children=[
              price_button("OneHeart", (-190, 0), "+1 Heart", 5, [act("LevelSelectUI.subGemsAndGiveLifeOne")]),
              price_button("ThreeHearts", (190, 0), "+3 Hearts", 10, [act("LevelSelectUI.subGemsAndGiveLifeThree")]),
          ]),
+    button("AdHeart", (0, 28), (500, 80), [act("AdManager.showAdForHeart", target=ADS)], "Watch a video: +1 Heart",
+           anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=28),
     close_x([act("LevelSelectUI.closeDetails")]),
 ])])
 
@@ -307,6 +311,24 @@ curtain = {
     "children": [curtain_node("Curtain")],
 }
 
+# The offer of two gems for an advert, at the bottom left above the bottom bar; from level 16 on, three
+# times a run. The animator brings the offer in; its cross and its finished advert put it away.
+ad_pop_up = {
+    "name": "AdPopUp",
+    "components": [canvas_component(sortingOrder=6), {"type": "AdPopUp", "ourAdButton": "./Offer"},
+                   {"type": "Animator", "controller": "AdPopUp", "unscaledTime": True}],
+    "children": [node("Offer", (24, 128), (300, 270), ((0, 0), (0, 0)), (0, 0),
+                      [image("art/ui/panel.svg", imageType="Sliced")], children=[
+        node("Gem", (-80, -105), (84, 84), ((0.5, 1), (0.5, 1)), components=[
+            image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
+        label("Amount", "+2 Gems", 34, pos=(45, -105), rect_size=(170, 60), anchors=((0.5, 1), (0.5, 1)),
+              color=INK, outline=0, align="MiddleLeft", wrap=False),
+        button("Watch", (0, 26), (250, 84), [act("AdPopUp.showAdReq", target="AdPopUp")], "Watch a video",
+               anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=28),
+        corner_close_x([act("AdPopUp.closeThis", target="AdPopUp")], pos=(-6, -6), size=(56, 56), pivot=(1, 1)),
+    ])],
+}
+
 reader = {"name": "CSVReaderTest",
           "components": [{"type": "LevelDataCSV"}] if registered("LevelDataCSV") else []}
 # Adds the map scene of the current world ("LevelSelect" + world code) as the scene opens.
@@ -322,6 +344,9 @@ scene = {
         map_loader,
         screen,
         top_hud,
+        {"name": ADS, "components": [{"type": "AdManager"}]},
+        ad_pop_up,
+        {"name": "GetAnyGems", "template": "ui/GetAnyGems"},
         curtain,
     ],
 }
