@@ -432,6 +432,13 @@ vfx_spawner = {"name": "PersistantVfxPrefab", "components": [dict(
         "stonePuff", "woodPuff", "boxPuff", "glassPuff", "planetPuff", "spikeBallDestroyVfx", "stoneBallDestroyVfx",
         "vanillaActionHit")})]}
 
+# Reached achievements pop up here, below the top bar, above every page of the level.
+notices = {
+    "name": "AchievementNotices",
+    "components": [canvas_component(sortingOrder=15)],
+    "children": [node("Achievements Notifcation Grid", (0, -112), (560, 300), ((0.5, 1), (0.5, 1)), (0.5, 1))],
+}
+
 scene = {
     "version": 1,
     "objects": [
@@ -439,6 +446,7 @@ scene = {
         {"name": "CameraStartPoint", "position": [0, 0]},
         {"name": "CameraEndPoint", "position": [0, 0]},
         {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
+        {"name": "AchievementManager", "template": "AchievementManager"},
         vfx_spawner,
         controller,
         {"name": "Dots"},
@@ -446,6 +454,7 @@ scene = {
         long_bow,
         ui,
         top_hud,
+        notices,
     ] + ([back_key] if back_key else []),
 }
 
