@@ -181,6 +181,7 @@ void AchievementsControl::showNotice(int iconIndex, const std::string& header) {
     log::warn("AchievementsControl: the notice template has no AchievementElement; '{}' shows no text", header);
   }
   engine().destroy(notice, noticeLifetime);
+  log::info("AchievementsControl: notice '{}'", header);
 }
 
 std::string AchievementsControl::translate(const std::string& term) const {

@@ -31,7 +31,7 @@ class AchievementsControl : public Component, public AchievementCounter {
   std::vector<std::string> achievementIcons;  // picture per type; index 6 is the advert icon
   bool resetAchievements = false;             // clears every achievement key at start
   float noticeLifetime = 3.0f;                // seconds a notice stays
-  float noticeSpacing = 96.0f;                // canvas units between stacked notices
+  float noticeSpacing = 66.0f;                // canvas units between stacked notices
 
   static AchievementsControl* Instance(const Engine& engine);
 

@@ -432,11 +432,12 @@ vfx_spawner = {"name": "PersistantVfxPrefab", "components": [dict(
         "stonePuff", "woodPuff", "boxPuff", "glassPuff", "planetPuff", "spikeBallDestroyVfx", "stoneBallDestroyVfx",
         "vanillaActionHit")})]}
 
-# Reached achievements pop up here, below the top bar, above every page of the level.
+# Reached achievements pop up here for a few seconds, small, over the top bar
+# and above every page of the level (the victory page's stars sit lower).
 notices = {
     "name": "AchievementNotices",
     "components": [canvas_component(sortingOrder=15)],
-    "children": [node("Achievements Notifcation Grid", (0, -112), (560, 300), ((0.5, 1), (0.5, 1)), (0.5, 1))],
+    "children": [node("Achievements Notifcation Grid", (0, -6), (500, 300), ((0.5, 1), (0.5, 1)), (0.5, 1))],
 }
 
 scene = {

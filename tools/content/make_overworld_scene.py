@@ -166,10 +166,17 @@ def achievement_row(kind, pos):
                 node("Fill", anchors=((0, 0), (0, 1)), components=[
                     image("art/ui/slider-fill.svg", imageType="Sliced", raycastTarget=False)])]),
             label("Count", "0/1", 20, term=False, rect_size=(-16, 0), wrap=False)]),
-        button("Claim", (-12, 0), (130, 68), [act("AchievementElement.claimAchievement", target=ROWS + kind)], "Claim",
-               anchors=((1, 0.5), (1, 0.5)), pivot=(1, 0.5), font=28,
-               components=[{"type": "Animator", "controller": "ClaimPulse", "unscaledTime": True}]),
+        claim_button(kind),
     ])
+
+
+def claim_button(kind):
+    """The claim button; its caption keeps clear of the rounded ends."""
+    claim = button("Claim", (-12, 0), (134, 68), [act("AchievementElement.claimAchievement", target=ROWS + kind)],
+                   "Claim", anchors=((1, 0.5), (1, 0.5)), pivot=(1, 0.5), font=28,
+                   components=[{"type": "Animator", "controller": "ClaimPulse", "unscaledTime": True}])
+    claim["children"][0]["components"][0]["sizeDelta"] = [-24, -8]
+    return claim
 
 
 achievement_rows = [achievement_row(kind, ((i // 4 - 0.5) * (ROW_SIZE[0] + 16), 150 - (i % 4) * ROW_STEP))
