@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/audio/AudioClipRef.h"
+#include "progress/AbilityPageSounds.h"
 
 namespace tarvolo {
 
@@ -28,7 +29,7 @@ class AudioSource;
   X(winLevelThreeStar) X(winLevelTwoStar) X(winLevelOneStar) X(failLevel) X(throwPlayer)                  \
   X(defeatEnemyReveal) X(getTheScoreReveal) X(reachDistanceReveal) X(getRingsReveal)
 
-class SoundManager : public Component {
+class SoundManager : public Component, public AbilityPageSounds {
  public:
   std::vector<AudioClipRef> coinSoundList;
   std::vector<AudioClipRef> audioList;
