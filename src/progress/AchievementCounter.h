@@ -1,14 +1,25 @@
 #pragma once
 // What the level controller reports to the achievement controller (the
-// component AchievementsControl on "AchievementManager", still to come). The
-// controller finds the component implementing it on that object and does
-// nothing while there is none.
+// component AchievementsControl on the persistent "AchievementManager"). The
+// level controller finds the component implementing it on that object and
+// does nothing while there is none.
 #include <cstdint>
 
 namespace tarvolo {
 
-// The counted values, in the achievement controller's order.
-enum class AchievementType : std::int64_t { Orb = 0, Monster = 1, Distance = 2, Score = 3, Coins = 4, Rings = 5 };
+// The achievement kinds, in the achievement controller's order; their names
+// form the saved keys. The first six count what levels report, Ads counts the
+// adverts watched, Notification counts nothing.
+enum class AchievementType : std::int64_t {
+  Orb = 0,
+  Monster = 1,
+  Distance = 2,
+  Score = 3,
+  Coins = 4,
+  Rings = 5,
+  Notification = 6,
+  Ads = 7
+};
 
 class AchievementCounter {
  public:

@@ -441,6 +441,14 @@ vfx_spawner = {"name": "PersistantVfxPrefab", "components": [dict(
         "stonePuff", "woodPuff", "boxPuff", "glassPuff", "planetPuff", "spikeBallDestroyVfx", "stoneBallDestroyVfx",
         "vanillaActionHit")})]}
 
+# Reached achievements pop up here for a few seconds, small, over the top bar
+# and above every page of the level (the victory page's stars sit lower).
+notices = {
+    "name": "AchievementNotices",
+    "components": [canvas_component(sortingOrder=15)],
+    "children": [node("Achievements Notifcation Grid", (0, -6), (500, 300), ((0.5, 1), (0.5, 1)), (0.5, 1))],
+}
+
 scene = {
     "version": 1,
     "objects": [
@@ -448,6 +456,7 @@ scene = {
         {"name": "CameraStartPoint", "position": [0, 0]},
         {"name": "CameraEndPoint", "position": [0, 0]},
         {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
+        {"name": "AchievementManager", "template": "AchievementManager"},
         vfx_spawner,
         controller,
         {"name": "Dots"},
@@ -458,6 +467,7 @@ scene = {
         ui,
         top_hud,
         {"name": ADS, "components": [{"type": "AdManager"}]},
+        notices,
     ] + ([back_key] if back_key else []),
 }
 

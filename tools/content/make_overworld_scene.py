@@ -142,8 +142,54 @@ abilities = {"name": "AbilitiesWindow", "template": "ui/AbilitiesPage", "childOv
     "Panel/Close": {"components": [{"type": "Button", "onClick": [act("LevelSelectUI.closeDetails")]}]}}}
 events = placeholder_page("EventsWindow", "Events", "The events are on their way.",
                           [act("LevelSelectUI.closeDetails")])
-achievements = placeholder_page("AchievementsWindow", "Achievements", "The achievements are on their way.",
-                                [act("LevelSelectUI.closeDetails")])
+
+# --------------------------------------------------------------------------
+# The achievements window: one row per kind in two columns, each with its
+# icon, header, progress bar and claim button (pulsing while a reward waits).
+
+ROWS = SCREEN + "/AchievementsWindow/Panel/Rows/"
+ACHIEVEMENT_ROWS = ["Orb", "Monster", "Distance", "Score", "Coins", "Rings", "Ads"]
+ROW_SIZE = (484, 96)
+ROW_STEP = 102
+LEFT_MIDDLE = ((0, 0.5), (0, 0.5))
+
+
+def achievement_row(kind, pos):
+    element = {"type": "AchievementElement", "thisAchievementType": kind, "header": "./Header",
+               "achievementIcon": "./Icon", "achievementProgressText": "./Bar/Count",
+               "achivementProgressSlider": "./Bar", "claimButton": "./Claim",
+               "claimBurstVfx": {"template": "ui/ClaimBurst"}} if registered("AchievementElement") else None
+    return node(kind, pos, ROW_SIZE, components=[image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)]
+                + ([element] if element else []), children=[
+        picture("Icon", ART + "objective-scroll.svg", (12, 0), (72, 72), LEFT_MIDDLE, (0, 0.5)),
+        label("Header", "", 26, term=False, pos=(94, -10), rect_size=(236, 36), anchors=((0, 1), (0, 1)),
+              pivot=(0, 1), color=INK, outline=0, align="MiddleLeft", wrap=False),
+        node("Bar", (94, 12), (236, 30), ((0, 0), (0, 0)), (0, 0), [
+            image("art/ui/slider-track.svg", imageType="Sliced", raycastTarget=False),
+            {"type": "Slider", "fillRect": "./FillArea/Fill"}], children=[
+            node("FillArea", size=(-6, -6), anchors=FILL, children=[
+                node("Fill", anchors=((0, 0), (0, 1)), components=[
+                    image("art/ui/slider-fill.svg", imageType="Sliced", raycastTarget=False)])]),
+            label("Count", "0/1", 20, term=False, rect_size=(-16, 0), wrap=False)]),
+        claim_button(kind),
+    ])
+
+
+def claim_button(kind):
+    """The claim button; its caption keeps clear of the rounded ends."""
+    claim = button("Claim", (-12, 0), (134, 68), [act("AchievementElement.claimAchievement", target=ROWS + kind)],
+                   "Claim", anchors=((1, 0.5), (1, 0.5)), pivot=(1, 0.5), font=28,
+                   components=[{"type": "Animator", "controller": "ClaimPulse", "unscaledTime": True}])
+    claim["children"][0]["components"][0]["sizeDelta"] = [-24, -8]
+    return claim
+
+
+achievement_rows = [achievement_row(kind, ((i // 4 - 0.5) * (ROW_SIZE[0] + 16), 150 - (i % 4) * ROW_STEP))
+                    for i, kind in enumerate(ACHIEVEMENT_ROWS)]
+achievements = backdrop("AchievementsWindow", [panel("Panel", (1040, 500), pos=(0, -36), children=[
+    title("Achievements", -18),
+    node("Rows", (0, -36), (1000, 420), children=achievement_rows),
+    close_x([act("LevelSelectUI.closeDetails")])])])
 calendar = placeholder_page("CalendarWindow", "Daily Rewards", "The daily rewards are on their way.",
                             [act("LevelSelectUI.closeDetails")])
 travel = placeholder_page("TravelWindow", "Travel", "Travel between worlds is on its way.",
@@ -180,12 +226,22 @@ STEP = 116
 visit_shop = node("VisitShop", (34, 34), (44, 44), components=[
     image("art/ui/plus-badge.svg", preserveAspect=True, raycastTarget=False)], active=False)
 
+# The achievements button shows a gold medal and a badge while a reward waits.
+achievements_button = icon("Achievements", ART + "icon-achievements.svg", (70 + 3 * STEP, 66),
+                           [act("LevelSelectUI.openAchievementDetails")], LEFT, [
+                               node("Ready", (34, 34), (44, 44), components=[
+                                   image("art/ui/achievements/badge.svg", preserveAspect=True, raycastTarget=False)],
+                                   active=False)])
+if registered("AchievementWindowButton"):
+    achievements_button["components"].append({
+        "type": "AchievementWindowButton", "achievementRdySprite": ART + "icon-achievements-ready.svg",
+        "achievementNotReadySprite": ART + "icon-achievements.svg", "achievementNotification": "./Ready"})
+
 bottom_bar = node("BottomBar", anchors=FILL, children=[
     icon("Shop", ART + "icon-shop.svg", (70, 66), [act("LevelSelectUI.openShopDetails")], LEFT, [visit_shop]),
     icon("Abilities", ART + "icon-abilities.svg", (70 + STEP, 66), [act("LevelSelectUI.openAbilityPage")], LEFT),
     icon("Events", ART + "icon-events.svg", (70 + 2 * STEP, 66), [act("LevelSelectUI.openEventDetails")], LEFT),
-    icon("Achievements", ART + "icon-achievements.svg", (70 + 3 * STEP, 66),
-         [act("LevelSelectUI.openAchievementDetails")], LEFT),
+    achievements_button,
     icon("Calendar", ART + "icon-calendar.svg", (70 + 4 * STEP, 66), [act("LevelSelectUI.openDailyCalendar")], LEFT),
     # The world icons draw their glow behind them (a child is drawn above, so the glow is a sibling).
     node("NewGamePlusFx", (-70 - 3 * STEP, 66), (150, 150), RIGHT, components=[
@@ -339,6 +395,7 @@ scene = {
     "version": 1,
     "objects": [
         {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
+        {"name": "AchievementManager", "template": "AchievementManager"},
         {"name": "LevelSelectMusic", "components": [{"type": "levelSelectMusic"}]},
         reader,
         map_loader,
@@ -346,6 +403,7 @@ scene = {
         top_hud,
         {"name": ADS, "components": [{"type": "AdManager"}]},
         ad_pop_up,
+        # Tells the gems a claimed achievement just paid.
         {"name": "GetAnyGems", "template": "ui/GetAnyGems"},
         curtain,
     ],

@@ -202,6 +202,7 @@ ui = {
 scene = {"version": 1, "objects": [
     camera,
     {"name": "PersistentSoundManager", "template": "PersistentSoundManager"},
+    {"name": "AchievementManager", "template": "AchievementManager"},
     ui,
 ]}
 
