@@ -80,6 +80,8 @@ struct AdvertsOnTheLevelSelect : LevelSelectFixture {
 
 TEST_F(AdvertsOnTheLevelSelect, FinishedHeartAdvertAddsAHeartAndReadiesTheAdvertAchievement) {
   open(0);
+  // The probe stands in for the level select's own achievement manager.
+  if (GameObject* real = engine->find("AchievementManager")) engine->destroyImmediate(real);
   AdvertAchievementsProbe* achievements =
       engine->createObject("AchievementManager")->addComponent<AdvertAchievementsProbe>();
   EXPECT_EQ(ads().initialisations(), std::vector<std::string>{"tarvolo"}) << "started once, test mode off";
