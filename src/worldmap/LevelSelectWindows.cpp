@@ -64,6 +64,7 @@ void LevelSelectUI::openAbilityPage() {
 
 void LevelSelectUI::openEventDetails() { openWindow(eventDisplay); }
 void LevelSelectUI::openDailyCalendar() { openWindow(rewardCalendarDisplay); }
+void LevelSelectUI::playTapButton() { play(&SoundManagerLvSelect::tapButton); }
 void LevelSelectUI::openAchievementDetails() { openWindow(achievementDisplay); }
 void LevelSelectUI::openSettingsDetails() { openWindow(UIWindow); }
 
