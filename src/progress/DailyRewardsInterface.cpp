@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -264,7 +263,7 @@ void DailyRewardsInterface::pay(int day, bool doubled) {
         log::warn("DailyRewardsInterface: no coins counter on the wallet; {} coins not paid", amount);
       }
     }
-    if (SoundManager* sounds = SoundManager::find(engine())) sounds->getCalendarReward();
+    if (CalendarHost* screen = host()) screen->playCalendarReward();
   }
   setShown(rewardUINotification, false);
 }

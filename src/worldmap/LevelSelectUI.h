@@ -123,6 +123,7 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   bool isWindowOpen() const override { return windowOpen; }
   void setWindowOpen(bool setting) override { windowOpen = setting; }
   void playTapButton() override;
+  void playCalendarReward() override;
   void loadLevelDetails(int level) override;
   void openLevelDetails(int levelNum, const std::string& sceneName, int stars) override;
   void openTravelDetails(int currentWorld, bool travelingUp) override;
