@@ -173,13 +173,13 @@ day_filler = {"version": 1, "object": node("DailyRewardFiller", (0, 0), (CELL_W,
 write("templates/ui/DailyRewardDay.json", day_cell)
 write("templates/ui/DailyRewardFiller.json", day_filler)
 
-reward_panel = node("RewardPanel", (0, 0), (600, 360), active=False, components=[
+reward_panel = node("RewardPanel", (0, 0), (600, 390), active=False, components=[
     image("art/ui/panel.svg", imageType="Sliced")], children=[
     title("Reward!", -22),
-    picture("Picture", "art/ui/gem.svg", (0, 24), (110, 110)),
-    label("Text", "You got {0} {1}!", 38, term=False, pos=(0, -64), rect_size=(520, 60), anchors=CENTER, color=INK,
+    picture("Picture", "art/ui/gem.svg", (0, 48), (100, 100)),
+    label("Text", "You got {0} {1}!", 38, term=False, pos=(0, -42), rect_size=(520, 56), anchors=CENTER, color=INK,
           outline=0, wrap=False),
-    button("Close", (0, 24), (240, 80), [on_calendar("closeRewardPressed")], "OK", anchors=((0.5, 0), (0.5, 0)),
+    button("Close", (0, 22), (240, 80), [on_calendar("closeRewardPressed")], "OK", anchors=((0.5, 0), (0.5, 0)),
            pivot=(0.5, 0), font=36),
 ])
 
@@ -195,17 +195,17 @@ calendar_debug = node("DebugPanel", (0, 10), (900, 70), ((0.5, 0), (0.5, 0)), (0
     debug_key("Reload", "Reload", "reloadScenePressed", 330),
 ])
 
-calendar = backdrop("CalendarWindow", [panel("Panel", (1140, 560), children=[
+calendar = backdrop("CalendarWindow", [panel("Panel", (1140, 520), pos=(0, -42), children=[
     title("Daily Rewards", -22),
-    node("Days", (0, 14), (COLUMNS * (CELL_W + 12), 2 * (CELL_H + 12))),
-    node("Countdown", (0, 116), (320, 50), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+    node("Days", (0, 30), (COLUMNS * (CELL_W + 12), 2 * (CELL_H + 8))),
+    node("Countdown", (0, 104), (320, 50), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
         picture("Clock", "art/ui/clock-rim.svg", (-110, 0), (44, 44)),
         label("Time", "00:00:00", 34, pos=(24, 0), rect_size=(230, 50), anchors=CENTER, term=False, color=INK,
               outline=0, align="MiddleLeft", wrap=False),
     ]),
-    button("Claim", (-170, 24), (300, 84), [on_calendar("claimPressed")], "Claim", anchors=((0.5, 0), (0.5, 0)),
+    button("Claim", (-170, 18), (300, 84), [on_calendar("claimPressed")], "Claim", anchors=((0.5, 0), (0.5, 0)),
            pivot=(0.5, 0), font=36, active=False),
-    button("ClaimDouble", (170, 24), (300, 84), [on_calendar("claimDoubledPressed")], "Watch a video: x2",
+    button("ClaimDouble", (170, 18), (300, 84), [on_calendar("claimDoubledPressed")], "Watch a video: x2",
            anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=30, active=False),
     calendar_debug,
     close_x([on_calendar("closeWindowPressed")]),
@@ -233,12 +233,14 @@ calendar_logic = {
          "rewardButtonSpriteHolder": SCREEN + "/BottomBar/Calendar",
          "rewardActiveSprite": ART + "icon-calendar-ready.svg", "rewardInactiveSprite": ART + "icon-calendar.svg",
          "timeDifferenceText": C + "Countdown/Time", "gridColumns": COLUMNS, "cellStepX": CELL_W + 12,
-         "cellStepY": CELL_H + 12, "gemsAlert": "GetAnyGems", "wallet": "TopHud"},
+         "cellStepY": CELL_H + 8, "gemsAlert": "GetAnyGems", "wallet": "TopHud"},
     ],
 }
 calendar_badge = node("Badge", (34, 34), (44, 44), components=[
     image("art/ui/plus-badge.svg", preserveAspect=True, raycastTarget=False)], active=False)
-calendar_time = label("TimeDue", "", 20, pos=(0, 56), rect_size=(200, 30), anchors=CENTER, term=False, wrap=False)
+# The countdown above the calendar icon: two lines where one is too long ("Next Reward In" / "05:03:07").
+calendar_time = label("TimeDue", "", 22, pos=(0, 86), rect_size=(220, 60), anchors=CENTER, term=False, outline=3.5,
+                      minFontSize=19)
 travel = placeholder_page("TravelWindow", "Travel", "Travel between worlds is on its way.",
                           [act("LevelSelectUI.closeTravelWindow")])
 # The settings page is the shared template, lowered here so it stays below the top bar on a phone;
