@@ -82,6 +82,13 @@ void DailyRewardsInterface::update() {
   CheckTimeDifference();
 }
 
+void DailyRewardsInterface::onApplicationPause(bool paused) {
+  // Back from the background: the logic has read the clock again (it runs first, on the
+  // same object); the window follows.
+  if (paused || !built_) return;
+  updateClaimAndUI();
+}
+
 void DailyRewardsInterface::OnInitialize(bool error, const std::string& errorMessage) {
   if (error) {
     log::warn("DailyRewardsInterface: the calendar did not start: {}", errorMessage);
@@ -184,8 +191,10 @@ void DailyRewardsInterface::CheckTimeDifference() {
   if (!logic || readyToClaim) return;
   const Duration left = logic->GetTimeDifference();
   if (left.ticks() <= 0) {
-    readyToClaim = true;
     UpdateUI();  // the day that has come shows at once
+    // The countdown rests until the next claim or return to the game, also when the
+    // refresh found nothing to claim (a clock turned back), so it is not redone every frame.
+    readyToClaim = true;
     return;
   }
   showNextRewardIn(DailyRewardsCore::GetFormattedTime(left));
@@ -279,6 +288,8 @@ void DailyRewardsInterface::claimPressed() {
 void DailyRewardsInterface::claimDoubledPressed() {
   Adverts& adverts = engine().services().adverts();
   if (advertShowing_) return;
+  // The advert service starts with the first request when nothing has started it yet.
+  if (!adverts.isInitialised()) adverts.initialise(advertGameId, false);
   if (!adverts.isReady(advertPlacement)) {
     log::info("DailyRewardsInterface: no advert ready for '{}'; the reward stays to claim", advertPlacement);
     return;
@@ -378,6 +389,7 @@ void DailyRewardsInterface::reflect(TypeBuilder<DailyRewardsInterface>& t) {
       .field("gemsAlert", &DailyRewardsInterface::gemsAlert)
       .field("wallet", &DailyRewardsInterface::wallet)
       .field("advertPlacement", &DailyRewardsInterface::advertPlacement)
+      .field("advertGameId", &DailyRewardsInterface::advertGameId)
       .op("UpdateUI", &DailyRewardsInterface::UpdateUI)
       .op("CheckTimeDifference", &DailyRewardsInterface::CheckTimeDifference)
       .op("activateCanvas", &DailyRewardsInterface::activateCanvas)

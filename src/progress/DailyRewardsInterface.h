@@ -63,6 +63,7 @@ class DailyRewardsInterface : public Component {
   Ref<GameObject> gemsAlert;   // "GetAnyGems"
   Ref<GameObject> wallet;      // "TopHud"
   std::string advertPlacement = kDoubleRewardPlacement;
+  std::string advertGameId = "tarvolo";
 
   void awake() override;
   void onEnable() override;
@@ -70,6 +71,7 @@ class DailyRewardsInterface : public Component {
   void onDestroy() override;
   void start() override;
   void update() override;
+  void onApplicationPause(bool paused) override;
 
   void UpdateUI();
   void CheckTimeDifference();

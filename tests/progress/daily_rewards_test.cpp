@@ -191,6 +191,13 @@ TEST_F(DailyRewardsTest, SevenDaysAwayShowEveryDayUnclaimedAgain) {
   EXPECT_EQ(logic->availableReward, 1);
   EXPECT_EQ(stateOf(1), DailyRewardState::UNCLAIMED_AVAILABLE);
   for (int day = 2; day <= kCalendarDays; ++day) EXPECT_EQ(stateOf(day), DailyRewardState::UNCLAIMED_UNAVAILABLE) << day;
+  // Every seventh day is drawn larger; the cells show the amounts.
+  for (int day : {1, 7, 14}) {
+    DailyRewardUI* cell = window->dailyRewardsUI.at(static_cast<size_t>(day - 1)).get();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->imageRewardBackground->sprite == cell->imageGreater, day % 7 == 0) << day;
+    EXPECT_EQ(text(cell->textReward), day == 1 ? "50" : day == 7 ? "5" : "10");
+  }
   tap(panelPart("Claim"));
   EXPECT_EQ(engine->prefs().getInt(keys::LastReward), 1) << "the claim overwrites the old day";
 }
@@ -324,14 +331,34 @@ TEST_F(DailyRewardsTest, AStoredDayOutsideTheCalendarIsLoggedAndCountedSafely) {
 }
 
 TEST_F(DailyRewardsTest, AClockTurnedBackOffersNothingUntilItReadsRight) {
-  open(claimed(1, Duration::days(2)));
+  open(claimed(1, Duration::days(5)));
   ASSERT_EQ(logic->availableReward, 2);
-  away(-Duration::days(3));  // turned back past the claim: the day count alone would offer a reward
+  log::LogCapture log;
+  away(-Duration::days(1));  // still days after the claim: the day count alone would offer day 2
   EXPECT_EQ(logic->availableReward, 0);
+  EXPECT_FALSE(shown(window->buttonClaim));
+  seconds(1);
+  EXPECT_LE(log.count("the device clock was set back"), 3u) << "logged on each check, not on every frame";
   logic->ClaimPrize();
   EXPECT_EQ(engine->prefs().getInt(keys::LastReward), 1);
-  away(Duration::days(3) + Duration::minutes(1));
+  away(Duration::days(1) + Duration::minutes(1));
   EXPECT_EQ(logic->availableReward, 2) << "once the clock reads right again the day waits as before";
+  EXPECT_TRUE(shown(window->buttonClaim));
+}
+
+TEST(DailyRewardsInstance, ASecondCalendarRemovesItselfAndTheFirstOutlivesASceneLoad) {
+  auto engine = makeHeadlessEngine();
+  GameObject* a = engine->createObject("First calendar");
+  DailyRewards* first = a->addComponent<DailyRewards>();
+  engine->createObject("Second calendar")->addComponent<DailyRewards>();
+  engine->runFrames(2);
+  EXPECT_EQ(DailyRewards::Instance(*engine), first);
+  EXPECT_EQ(engine->find("Second calendar"), nullptr);
+  EXPECT_EQ(first->availableReward, 1) << "an empty store: day 1";
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Title"));
+  engine->runFrames(2);
+  EXPECT_NE(engine->find("First calendar"), nullptr);
+  EXPECT_EQ(DailyRewards::Instance(*engine), first);
 }
 
 TEST_F(DailyRewardsTest, TheCountdownShowsHoursMinutesAndSeconds) {
