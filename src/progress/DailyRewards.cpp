@@ -149,6 +149,8 @@ bool DailyRewards::claim(bool doubled) {
   }
   const int day = availableReward;
   const Reward r = GetReward(day);
+  // The payment into the wallet and the claim are one write: a crash keeps both or neither.
+  PreferenceBatch batch(prefs());
   if (doubled) {
     if (window_) window_->OnClaimPrizeAfterAd(day);
     else log::warn("DailyRewards: no calendar window pays the doubled reward of day {}", day);
@@ -158,7 +160,6 @@ bool DailyRewards::claim(bool doubled) {
   }
   log::info(" Reward [{} {}] Claimed!", r.reward, r.unit);
   const DateTime moment = clockNow();
-  PreferenceBatch batch(prefs());
   prefs().setInt(keys::LastReward, day);
   prefs().setString(keys::LastRewardTime, moment.toIso8601());
   prefs().setInt(keys::DebugTime, static_cast<int>(debugTime.totalHours()));

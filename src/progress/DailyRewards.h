@@ -72,6 +72,9 @@ class DailyRewards : public DailyRewardsCore {
 
   // The window that pays claims made after an advert (it sets itself).
   void setInterface(DailyRewardsInterface* window) { window_ = window; }
+  void clearInterface(const DailyRewardsInterface* window) {
+    if (window_ == window) window_ = nullptr;
+  }
 
   static void reflect(TypeBuilder<DailyRewards>& t);
 

@@ -62,7 +62,7 @@ void DailyRewardsInterface::onDisable() {
   if (!logic) return;
   logic->removeClaimListener(claimListener_);
   logic->removeInitializeListener(initializeListener_);
-  logic->setInterface(nullptr);
+  logic->clearInterface(this);
 }
 
 void DailyRewardsInterface::onDestroy() { onDisable(); }
