@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/audio/AudioClipRef.h"
+#include "progress/AbilityPageSounds.h"
 
 namespace tarvolo {
 
@@ -28,7 +29,7 @@ class AudioSource;
   X(winLevelThreeStar) X(winLevelTwoStar) X(winLevelOneStar) X(failLevel) X(throwPlayer)                  \
   X(defeatEnemyReveal) X(getTheScoreReveal) X(reachDistanceReveal) X(getRingsReveal)
 
-class SoundManager : public Component {
+class SoundManager : public Component, public AbilityPageSounds {
  public:
   std::vector<AudioClipRef> coinSoundList;
   std::vector<AudioClipRef> audioList;
@@ -63,9 +64,19 @@ class SoundManager : public Component {
   void MainMenuMusic();
   void gameOver();
 
+  // Some effects also implement AbilityPageSounds; declared from the one
+  // list they cannot carry `override` one by one (a mismatch would still
+  // show: SoundManager would stay abstract).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
 #define TARVOLO_DECLARE_EFFECT(name) void name();
   TARVOLO_SOUND_EFFECTS(TARVOLO_DECLARE_EFFECT)
 #undef TARVOLO_DECLARE_EFFECT
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   void getRing(int ringNum);
   void playCoinSound(int coinIndex);
 

@@ -1,16 +1,17 @@
 #pragma once
-// On the ninja object: which ninja type is worn and which ability flags the
-// ninja reads in play.
+// On the ninja object: which ninja type is worn, its animation set, and the
+// ability flags the ninja reads in play.
 //
-// This is the basic-ninja version: only the basic ninja can be worn, there
-// are no skins to cycle through and every ability flag stays off. The skins,
-// the skill tree and the flags they set replace it when they arrive; the
-// fields below already carry the names and defaults they will use.
+// Every level starts with the basic ninja; the level's switch buttons cycle
+// through the ninjas the player owns. The abilities learned for the worn type
+// (the store keys "basicDblJump", "samuraiGroundSlam1", ...) become the flags
+// below, or switch the coin and scroll magnets of the level.
 #include <string>
 #include <vector>
 
 #include "level/LevelNinja.h"
 #include "platform/Component.h"
+#include "progress/NinjaType.h"
 #include "progress/SaveKeys.h"
 
 namespace tarvolo {
@@ -55,16 +56,36 @@ class GiveNinjaCostume : public Component, public NinjaWardrobe {
 
   void start() override;
 
-  // Only the basic ninja is wearable for now: switching does nothing.
+  // Wears the next (+1) or previous (-1) owned ninja, wrapping round.
   void cycleThroughSkins(int dir) override;
-  int returnAmtInSkinList() const override { return 1; }
-  // With no skill tree yet, no ability is learned: all flags off.
+  int returnAmtInSkinList() const override { return static_cast<int>(allSkinsList.size()); }
+  // Gives the animator the set of the worn ninja (the basic one when none is worn).
+  void checkSkinsEquipped();
+  // All flags off, then the learned abilities of the worn type on.
   void checkForAbilitiesUnlocked() override;
   bool wearsShieldBonus() const override { return shieldBonus; }
-  // Flags off, the ninja's jump count back to 1, the level's score factor back to 1.
+  // Clears the four equipped keys.
+  void unEquipAllSkins();
+  // The store holds 1 under the ability key.
+  bool checkIfLearned(const std::string& key);
+  // Flags off, the ninja's jump count back to 1, the level's score factor
+  // back to 1, the coin and scroll magnets off.
   void deactivateAllAbilities();
 
+  // The worn type: the one whose equipped key holds 1 (basic when none does).
+  ninjaType wornNinjaType();
+  // The names of the flags in force, in declaration order.
+  std::vector<std::string> activeAbilityFlags() const;
+
+  // The animation set of each ninja type, loaded by name.
+  static std::string animationSet(ninjaType type);
+
   static void reflect(TypeBuilder<GiveNinjaCostume>& t);
+
+ private:
+  const std::string& equippedKey(ninjaType type) const;
+  void setScrollMagnets(bool on);
+  void setCoinMagnet(bool on);
 };
 
 }  // namespace tarvolo

@@ -257,6 +257,7 @@ void Skull::throwBall() {
   }
 
   isBallThrown = true;
+  if (jumpsPerFlight_ < 0) jumpsPerFlight_ = doubleJumpCount;
   if (GameController* gc = gameController.get()) gc->hideNinjaSelectButtons();
   checkRingFinder();
   if (!endShootNinjTut) {
@@ -467,26 +468,6 @@ Routine Skull::totalDistTracker() {
   }
 }
 
-// ------------------------------------------------------------------ ability hooks
-
-// Ability hook: double jump, cyber dash and slow fall answer a tap in flight here.
-void Skull::useFlightAbilities() {}
-
-// Ability hook: the trail of dots that follows the launched ninja is prepared here.
-void Skull::prepareLastShotTrail() {}
-
-// The ring finder, at each launch: the ring holder of the mode in force
-// widens its rings' areas for a ninja with the ability and restores them for
-// one without. (The holder of the other mode is inactive.)
-void Skull::checkRingFinder() {
-  const bool newGamePlus = prefs().getInt(keys::NewGamePlus) != 0;
-  GameObject* holder = engine().find(newGamePlus ? "RingsHolderNGP" : "RingsHolder");
-  RingAreas* rings = holder ? holder->getComponent<RingAreas>() : nullptr;
-  if (!rings) return;
-  if (abilitiesCheck && abilitiesCheck->ringFinder) rings->increaseRingCollider();
-  else rings->resetRingColliderSize();
-}
-
 // ------------------------------------------------------------------ registration
 
 void Skull::reflect(TypeBuilder<Skull>& t) {
@@ -590,7 +571,12 @@ void Skull::reflect(TypeBuilder<Skull>& t) {
       .op("killPlayer", &Skull::killPlayer)
       .op("spawnNewPlayerChance", &Skull::spawnNewPlayerChance)
       .op("addAndCheckComboCount", &Skull::addAndCheckComboCount)
-      .op("createGroundSlam", &Skull::createGroundSlam);
+      .op("createGroundSlam", &Skull::createGroundSlam)
+      .op("doubleJump", &Skull::doubleJump)
+      .op("activateSlowFall", &Skull::activateSlowFall)
+      .op("checkRingFinder", &Skull::checkRingFinder)
+      .op("clearShotOfLastNinja", &Skull::clearShotOfLastNinja)
+      .op("createDotsForLastPlayerShot", &Skull::createDotsForLastPlayerShot);
 }
 
 TARVOLO_COMPONENT(Skull);

@@ -214,6 +214,20 @@ class Skull : public LevelNinja {
   // Abilities in play (SkullAbilities.cpp). Called for every trick scored.
   void addAndCheckComboCount() override;
   void createGroundSlam();
+  // Taps in flight.
+  void doubleJump();
+  void cyberShot(Vec2 mousePosition, float barrelPower);
+  Routine cyberDashSloMo();
+  Routine cyberDashExpiration();
+  void activateSlowFall();
+  // The trail of the last shot: dots along the flight, kept until the next launch.
+  void clearShotOfLastNinja();
+  void createDotsForLastPlayerShot();
+  Routine placeDotForPlayerLastShot();
+  // The ring finder, at every launch.
+  void checkRingFinder();
+  void onDisable() override;
+  void onDestroy() override;
 
   static void reflect(TypeBuilder<Skull>& t);
 
@@ -266,10 +280,19 @@ class Skull : public LevelNinja {
   // Ability hooks: the abilities act here once they exist.
   void useFlightAbilities();    // taps in flight: double jump, cyber dash, slow fall
   void prepareLastShotTrail();  // the last shot's trail of dots (shot prediction)
-  void checkRingFinder();       // ring finder at every launch
+  void cyberDashTap();
+  void setTrailPresets(const std::string& preset);
+  // A lost flight hands the ninja back to its anchor as the next ninja: the
+  // taps and the slow fall of the flight are spent, the next flight has its own.
+  void resetFlightAbilities();
+  void endDashSlowMotion();
 
   bool missingIntroCameraLogged_ = false;
   bool ending_ = false;  // the disappearing sequence has begun
+  RoutineHandle cyberSloMo_;
+  RoutineHandle lastShotDots_;
+  bool holdsDashTime_ = false;  // this ninja's slow motion is in force
+  int jumpsPerFlight_ = -1;     // doubleJumpCount at the first launch
 };
 
 }  // namespace tarvolo

@@ -102,6 +102,7 @@ void Skull::spawnNewPlayerChance() {
 
 void Skull::endLostFlight() {
   isInteracting = false;
+  resetFlightAbilities();
   resetAllArrows();
   timeToRespawn = 0;
   setClockFill(0);

@@ -1,7 +1,6 @@
 #include "objects/EnemyMoving.h"
 
-#include <algorithm>
-
+#include "objects/MarkerShuttle.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -12,7 +11,6 @@
 namespace tarvolo {
 
 namespace {
-constexpr float kOnMarker = 0.00001f;
 constexpr float kFlipSample = 0.1f;
 }  // namespace
 
@@ -34,19 +32,8 @@ void EnemyMoving::update() { moveFrame(); }
 void EnemyMoving::moveFrame() {
   GameObject* moved = platform.get();
   if (!moved || !platformStartPos || !platformEndPos) return;
-  elapsedTime += time().deltaTime();
-  const Vec2 start = platformStartPos->transform().position();
-  const Vec2 end = platformEndPos->transform().position();
-  const Vec2 from = returning ? end : start;
-  const Vec2 to = returning ? start : end;
-  const float fraction = duration > 0 ? std::clamp(elapsedTime / duration, 0.0f, 1.0f) : 1.0f;
-  const Vec2 at = Vec2::lerp(from, to, fraction);
-  moved->transform().setPosition(at);
-  checkElapTimeDuration();
-  if (fraction >= 1 || Vec2::distance(at, to) < kOnMarker) {
-    returning = !returning;
-    elapsedTime = 0;
-  }
+  moved->transform().setPosition(shuttleFrame(platformStartPos->transform().position(), platformEndPos->transform().position(),
+                                               time().deltaTime(), duration, elapsedTime, returning));
 }
 
 void EnemyMoving::checkElapTimeDuration() {

@@ -1,9 +1,8 @@
 #include "objects/MovingPlatform.h"
 
-#include <algorithm>
-
 #include "ninja/Skull.h"
 #include "objects/MakeChildOfParent.h"
+#include "objects/MarkerShuttle.h"
 #include "platform/Log.h"
 #include "platform/input/PlayInput.h"
 #include "platform/scene/Registry.h"
@@ -11,7 +10,6 @@
 namespace tarvolo {
 
 namespace {
-constexpr float kOnMarker = 0.00001f;
 constexpr float kDirectionSample = 0.5f;
 }  // namespace
 
@@ -32,24 +30,8 @@ void MovingPlatform::update() {
 
 void MovingPlatform::moveFrame() {
   if (!platform || !platformStartPos || !platformEndPos) return;
-  elapsedTime += time().deltaTime();
-  const Vec2 start = platformStartPos->transform().position();
-  const Vec2 end = platformEndPos->transform().position();
-  const Vec2 from = returning ? end : start;
-  const Vec2 to = returning ? start : end;
-  // A leg of no duration completes at once.
-  const float fraction = duration > 0 ? std::clamp(elapsedTime / duration, 0.0f, 1.0f) : 1.0f;
-  const Vec2 at = Vec2::lerp(from, to, fraction);
-  platform->transform().setPosition(at);
-  checkElapTimeDuration();
-  // Markers are compared in the plane: their depth is not the platform's.
-  // Reaching the marker a hair before the leg's time is up also ends the
-  // leg: the next one starts from its beginning rather than near its end.
-  const bool legDone = fraction >= 1;
-  if (legDone || Vec2::distance(at, to) < kOnMarker) {
-    returning = !returning;
-    elapsedTime = 0;
-  }
+  platform->transform().setPosition(shuttleFrame(platformStartPos->transform().position(), platformEndPos->transform().position(),
+                                                 time().deltaTime(), duration, elapsedTime, returning));
 }
 
 void MovingPlatform::checkElapTimeDuration() {

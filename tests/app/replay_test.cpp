@@ -169,7 +169,7 @@ TEST_F(Replays, ABrokenReplayFileIsAClearError) {
       {with(0, badClock.dump()), "line 1: the clock start 'yesterday' is not a date-time"},
       {with(2, "{\"dt\":-1}"), "line 3: a frame needs \"dt\""},
       {with(2, "{\"dt\":0.01,\"pointers\":[[\"down\",1,2]]}"), "line 3: a pointer event is"},
-      {with(2, "{\"dt\":0.01,\"keys\":[\"space\"]}"), "line 3: unknown key"},
+      {with(2, "{\"dt\":0.01,\"keys\":[\"tab\"]}"), "line 3: unknown key"},
       {with(4, "{\"end\":true,\"frames\":9}"), "line 5: the closing line counts 9 frames, the file holds 3"},
       {with(4, lines[4].dump()) + lines[1].dump() + "\n", "line 6: text after the closing line"},
   };

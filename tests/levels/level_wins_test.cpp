@@ -4,12 +4,15 @@
 //
 // The launches were found with tools/content/find_winning_shots.py and chosen
 // so that a small change of the drag still wins; when a level's layout
-// changes, search again and update its row.
+// changes, search again and update its row. From level 26 on, where the
+// coins hang along a good flight, the winning launches of most levels also
+// take all five.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/ScriptedShots.h"
+#include "collectibles/MasterCoinHolder.h"
 #include "level/GameController.h"
 #include "level/Map.h"
 #include "level/UIManager.h"
@@ -24,6 +27,7 @@ struct WinCase {
   std::vector<Vec2> drags;  // pointer drags in world units, one launch each
   int frameLimit;           // the win comes within this many frames
   int stars;                // stars the win earns
+  int coins = 0;            // coins the launches take (the level's coin holder)
 };
 
 std::ostream& operator<<(std::ostream& os, const WinCase& c) { return os << "Level " << c.level; }
@@ -61,6 +65,16 @@ TEST_P(LevelWin, TheLaunchesWinTheLevel) {
   EXPECT_GE(gc->scoreTotalThisLevel, map->scoreToReach);
   EXPECT_GT(gc->lifeTotal, 0);
   EXPECT_EQ(UIManager::getStars(gc->ninjasUsed), c.stars);
+  if (c.coins > 0) {
+    // The winning flight flies on after the win: a coin beyond the scroll or
+    // the last ring is taken a moment later, as the game's run summary counts.
+    for (int i = 0; i < 60; ++i) engine->step(testkit::kFrame);
+    GameObject* holder = engine->find("CoinsHolder");
+    ASSERT_NE(holder, nullptr) << "the level has no coin holder";
+    auto* coins = holder->getComponent<MasterCoinHolder>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->coinsCollectedThisInstance(), c.coins);
+  }
 }
 
 // Found in a release build and confirmed in the sanitizer build.
@@ -89,7 +103,22 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelWin,
                                            WinCase{22, {{-1.921f, 0.168f}, {-1.814f, 0.159f}, {-1.921f, 0.168f}}, 1066, 1},
                                            WinCase{23, {{-1.929f, 0.0f}, {-1.929f, 0.0f}, {-1.929f, 0.0f}, {-1.929f, 0.0f}}, 1906, 1},
                                            WinCase{24, {{-1.41f, -0.513f}, {-2.036f, 0.0f}, {-2.036f, 0.0f}, {-2.028f, 0.177f}}, 964, 1},
-                                           WinCase{25, {{-1.395f, -1.171f}, {-1.395f, -1.171f}, {-1.395f, -1.171f}, {-1.395f, -1.171f}}, 1367, 1}),
+                                           WinCase{25, {{-1.395f, -1.171f}, {-1.395f, -1.171f}, {-1.395f, -1.171f}, {-1.395f, -1.171f}}, 1367, 1},
+                                           WinCase{26, {{-1.167f, -1.797f}}, 132, 3, 5},
+                                           WinCase{27, {{-1.319f, -1.689f}}, 285, 3, 5},
+                                           WinCase{28, {{-1.711f, -1.29f}}, 131, 3, 5},
+                                           WinCase{29, {{-1.653f, -1.363f}, {-1.513f, -1.362f}}, 422, 3, 5},
+                                           WinCase{30, {{-1.149f, -0.964f}, {-1.554f, -0.724f}, {-1.611f, -0.586f}, {-1.611f, -0.586f}}, 1077, 1, 5},
+                                           WinCase{31, {{-1.018f, -1.763f}, {-1.106f, -1.58f}}, 305, 3, 5},
+                                           WinCase{32, {{-1.987f, -0.803f}}, 128, 3, 5},
+                                           WinCase{33, {{-1.865f, -1.055f}}, 178, 3, 5},
+                                           WinCase{34, {{-1.253f, -1.604f}, {-1.319f, -1.689f}}, 509, 3, 5},
+                                           WinCase{35, {{-1.49f, -0.602f}, {-1.391f, -0.562f}, {-1.391f, -0.562f}, {-1.391f, -0.562f}}, 1539, 1, 5},
+                                           WinCase{36, {{-1.987f, -0.803f}}, 267, 3, 5},
+                                           WinCase{37, {{-1.766f, -1.214f}, {-1.54f, -1.161f}}, 540, 3, 5},
+                                           WinCase{38, {{-1.018f, -1.763f}, {-1.094f, -1.717f}}, 282, 3, 5},
+                                           WinCase{39, {{-1.763f, -1.018f}, {-1.755f, -1.229f}, {-1.759f, -0.471f}, {-1.58f, -1.448f}}, 1206, 1, 5},
+                                           WinCase{40, {{-1.987f, -0.803f}}, 390, 3, 5}),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                            return "Level_" + std::to_string(info.param.level);
                          });

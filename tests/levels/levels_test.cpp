@@ -40,6 +40,8 @@ struct LevelCase {
   bool everythingInTheOpeningView;  // the very first level keeps its targets close
   std::vector<std::pair<float, float>> pits = {};  // gaps in the ground, from x to x
   int bouncePads = 0;
+  gameMode mode = gameMode::GetTheScore;
+  int objectiveAmount = 1;  // the map's enemyAmount: enemies or rings, else 1
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.scene; }
@@ -76,11 +78,12 @@ class LevelScene : public ::testing::TestWithParam<LevelCase> {
     return false;
   }
   // Everything the ninja can knock over: boxes, stones and loose planks
-  // (the wooden posts are fixed).
+  // (the wooden posts and the stone slabs are fixed).
   std::vector<GameObject*> props() const {
     auto boxes = engine->findGameObjectsWithTag("WoodBox");
-    auto stones = engine->findGameObjectsWithTag("Stone");
-    boxes.insert(boxes.end(), stones.begin(), stones.end());
+    for (GameObject* stone : engine->findGameObjectsWithTag("Stone")) {
+      if (!stone->name().starts_with("StoneSlab")) boxes.push_back(stone);
+    }
     for (GameObject* wood : engine->findGameObjectsWithTag("Wood")) {
       if (wood->getComponent<Rigidbody2D>()) boxes.push_back(wood);
     }
@@ -100,10 +103,10 @@ TEST_P(LevelScene, MapDescribesTheLevelAndHidesTheNewGamePlusLayout) {
   ASSERT_EQ(maps.size(), 1u);
   Map* map = maps.front()->getComponent<Map>();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(map->levelGameMode, gameMode::GetTheScore);
+  EXPECT_EQ(map->levelGameMode, level.mode);
   EXPECT_EQ(map->levelMapSize, level.size);
   EXPECT_EQ(map->scoreToReach, level.scoreToReach);
-  EXPECT_EQ(map->enemyAmount, 1);
+  EXPECT_EQ(map->enemyAmount, level.objectiveAmount);
   EXPECT_FLOAT_EQ(map->returnMaxCamPos(), level.cameraLimit);
   // A regular game (no New Game Plus) keeps the normal objective layout.
   EXPECT_NE(engine->find("Objective"), nullptr);
@@ -134,7 +137,11 @@ TEST_P(LevelScene, GroundIsFlatAtTheLaunchHeightFromWallToWallButForThePits) {
     }
     if (x > kLeftWallX + 0.55f && x < levelEnd() - 0.55f) {
       physics.overlapPointAll({x, kGroundTop + 0.02f}, found, QueryTriggers::Ignore);
-      std::erase_if(found, [](Collider2D* c) { return c->gameObject().name().starts_with("BankWall"); });
+      // Bank walls and the shooters (bubble pipes, fireball launchers) stand on the ground.
+      std::erase_if(found, [](Collider2D* c) {
+        const std::string& name = c->gameObject().name();
+        return name.starts_with("BankWall") || name.starts_with("BubblePipe") || name.starts_with("FireballLauncher");
+      });
       EXPECT_FALSE(hasTagged(found, "Ground", false));
     }
   }
@@ -267,7 +274,22 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                                            LevelCase{"Level 22", mapSize::xlarge, 40, 2500, false, {{4, 13}}},
                                            LevelCase{"Level 23", mapSize::xlarge, 40, 5200, false, {{3.5f, 7}}},
                                            LevelCase{"Level 24", mapSize::xlarge, 40, 7000, false, {{5, 12}, {26, 30}}},
-                                           LevelCase{"Level 25", mapSize::xlarge, 40, 4600, false, {{3, 8}, {16, 21}, {33, 36}}}),
+                                           LevelCase{"Level 25", mapSize::xlarge, 40, 4600, false, {{3, 8}, {16, 21}, {33, 36}}},
+                                           LevelCase{"Level 26", mapSize::small, 14, 0, false, {}, 0, gameMode::GetTheOrb},
+                                           LevelCase{"Level 27", mapSize::medium, 25, 0, false, {{5.5f, 14}}, 0, gameMode::ReachTheDistance},
+                                           LevelCase{"Level 28", mapSize::small, 14, 0, false, {}, 0, gameMode::GetTheRings, 3},
+                                           LevelCase{"Level 29", mapSize::small, 14, 0, false, {}, 0, gameMode::MonsterDefeat, 2},
+                                           LevelCase{"Level 30", mapSize::medium, 25, 5400, false},
+                                           LevelCase{"Level 31", mapSize::medium, 25, 0, false, {}, 0, gameMode::MonsterDefeat, 2},
+                                           LevelCase{"Level 32", mapSize::medium, 25, 0, false, {}, 0, gameMode::GetTheRings, 3},
+                                           LevelCase{"Level 33", mapSize::medium, 25, 0, false, {}, 0, gameMode::ReachTheDistance},
+                                           LevelCase{"Level 34", mapSize::medium, 25, 0, false, {}, 0, gameMode::MonsterDefeat, 2},
+                                           LevelCase{"Level 35", mapSize::medium, 25, 3500, false},
+                                           LevelCase{"Level 36", mapSize::medium, 25, 0, false, {{6.5f, 14}}, 0, gameMode::GetTheOrb},
+                                           LevelCase{"Level 37", mapSize::large, 35, 0, false, {{6, 12}}, 0, gameMode::MonsterDefeat, 2},
+                                           LevelCase{"Level 38", mapSize::large, 35, 0, false, {{6, 17}}, 0, gameMode::GetTheRings, 3},
+                                           LevelCase{"Level 39", mapSize::large, 35, 4700, false},
+                                           LevelCase{"Level 40", mapSize::large, 35, 0, false, {{6.5f, 11}}, 0, gameMode::ReachTheDistance}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;

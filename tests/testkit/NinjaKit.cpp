@@ -52,6 +52,7 @@ NinjaWorld makeNinjaWorld(const NinjaWorldOptions& options) {
   w.controller = gc->addComponent<GameController>();
   w.controller->trajectoryPointPrefeb = e.findTemplate("ninja/TrajectoryDot");
   w.controller->dotsParent = e.createObject("Dots");
+  e.createObject("DotsLastTrajectory");  // the last shot's trail, as in the scene "Main"
   w.controller->longBow = w.longBow;
   w.controller->skull = e.findTemplate("Skull");
   if (Transform* area = w.longBow->transform().find("LaunchArea")) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"fresh game: level 1", 1, -1, 0, 1},
         Placement{"won level 5: on the next one", 1, 5, 5, 6},
         Placement{"lost level 5, the highest open: stays on it", 1, 5, 4, 5},
-        Placement{"won level 25, the last with a scene: stays on it", 1, 25, 25, 25},
+        Placement{"won level 40, the last with a scene: stays on it", 1, 40, 40, 40},
         Placement{"replayed level 3 with later levels won: on 4", 1, 3, 8, 4},
         Placement{"world 2 while no level of it is open yet: its first marker", 2, 30, 49, 50},
         Placement{"the Cyber world, whose levels are all to come: its first marker", 999, 1, 0, 1}),
@@ -246,23 +246,23 @@ TEST_F(WorldMapTest, TapsAreIgnoredWhileAWindowCoversTheMap) {
 }
 
 TEST_F(WorldMapTest, LockedAndComingSoonMarkersCannotBeReached) {
-  giveStars(1, 25);
-  prefs().setInt(keys::CurrentLvl, 24);
+  giveStars(1, 40);
+  prefs().setInt(keys::CurrentLvl, 39);
   openMap("LevelSelect1");
-  ASSERT_EQ(map->characterLevelNumber(), 25);
+  ASSERT_EQ(map->characterLevelNumber(), 40);
   log::LogCapture logs;
-  tap(where(26));  // its predecessor is won, but level 26 has no scene yet
+  tap(where(41));  // its predecessor is won, but level 41 has no scene yet
   runFor(1.5f);
-  EXPECT_EQ(map->characterLevelNumber(), 25);
+  EXPECT_EQ(map->characterLevelNumber(), 40);
   EXPECT_TRUE(screen->calls.empty());
-  EXPECT_TRUE(marker(26)->IsLocked);
-  EXPECT_TRUE(marker(26)->comingSoonBadge->activeSelf());
-  EXPECT_FALSE(marker(25)->comingSoonBadge->activeSelf());
-  map->TeleportToLevelInternal(27, false);
-  EXPECT_TRUE(logs.contains("Can't jump to locked level number 27."));
-  map->WalkToLevelInternal(26);
-  EXPECT_TRUE(logs.contains("Can't go to locked level number 26."));
-  EXPECT_EQ(map->characterLevelNumber(), 25);
+  EXPECT_TRUE(marker(41)->IsLocked);
+  EXPECT_TRUE(marker(41)->comingSoonBadge->activeSelf());
+  EXPECT_FALSE(marker(40)->comingSoonBadge->activeSelf());
+  map->TeleportToLevelInternal(42, false);
+  EXPECT_TRUE(logs.contains("Can't jump to locked level number 42."));
+  map->WalkToLevelInternal(41);
+  EXPECT_TRUE(logs.contains("Can't go to locked level number 41."));
+  EXPECT_EQ(map->characterLevelNumber(), 40);
 }
 
 TEST_F(WorldMapTest, TheLevelWindowIsForTheMarkerOfThatNumberWhereverTheListStarts) {
@@ -286,7 +286,7 @@ TEST_F(WorldMapTest, TheLevelWindowIsForTheMarkerOfThatNumberWhereverTheListStar
 TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   giveStars(1, 49);
   prefs().setInt(keys::CurrentWorld, 1);
-  prefs().setInt(keys::CurrentLvl, 25);
+  prefs().setInt(keys::CurrentLvl, 40);
   openMap("LevelSelect1");
   MapLevel* harbour = marker(50);
   ASSERT_TRUE(harbour->isTravelLevel);
@@ -296,7 +296,7 @@ TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   EXPECT_FALSE(harbour->Star1->gameObject().activeSelf());
   EXPECT_EQ(harbour->coinsFoundTxt->getText(), "");
   EXPECT_FALSE(harbour->coinsFoundTxt->gameObject().activeSelf());
-  EXPECT_EQ(map->characterLevelNumber(), 25);  // level 26 is still to come
+  EXPECT_EQ(map->characterLevelNumber(), 40);  // level 41 is still to come
 
   map->TeleportToLevelInternal(50, false);
   ASSERT_TRUE(runUntil([&] { return !screen->calls.empty(); }, 2));
@@ -500,7 +500,7 @@ TEST_F(WorldMapTest, AnotherProgressManagerDrivesTheMarkers) {
   map->UpdateMapLevels();
   EXPECT_FALSE(marker(5)->IsLocked);
   EXPECT_EQ(marker(5)->StarsCount, 1);
-  EXPECT_TRUE(marker(26)->IsLocked);  // still to come
+  EXPECT_TRUE(marker(41)->IsLocked);  // still to come
   map->OverrideMapProgressManager(nullptr);
   map->UpdateMapLevels();
   EXPECT_TRUE(marker(5)->IsLocked);

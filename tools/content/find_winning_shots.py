@@ -13,13 +13,16 @@ just reaches the band's limit.
 The search is greedy: it tries a grid of launches after the shots already chosen; if one of them
 wins and its neighbours on the grid and a finer ring around it win too (a small change of the drag
 still wins), it takes that one; otherwise it keeps the launch with the best score that its
-neighbours also reach, and searches the next shot after it. A win without that margin is reported
+neighbours also reach (the most progress on the objective: the fewest enemies or rings left, then
+the best score), and searches the next shot after it. Among robust wins it prefers more stars, then
+more coins taken. A win without that margin is reported
 only when no shot count up to --max-shots gives one with it. Finally it finds the fewest frames in
 which the chosen shots win.
 
 Examples:
     tools/content/find_winning_shots.py --binary build/release/tarvolo --level 4 --level 5
     tools/content/find_winning_shots.py --binary build/debug/tarvolo --level 7 --check="-2.028,-0.177 -2.092,-0.464"
+    tools/content/find_winning_shots.py --level 31 --prefix="-1.018,-1.763" --angle-min 50 --angle-max 70
 
 Every run gets a fresh preference file in a scratch folder with level 1 already completed (a
 first play shows the whole level opening and hides its skip button)."""
@@ -98,7 +101,9 @@ class Player:
                 if os.path.exists(p):
                     os.unlink(p)
         result = {"won": bool(summary.get("won", False)), "score": int(summary.get("score", 0) or 0),
-                  "stars": int(summary.get("stars", 0) or 0), "ninjasUsed": summary.get("ninjasUsed")}
+                  "stars": int(summary.get("stars", 0) or 0), "ninjasUsed": summary.get("ninjasUsed"),
+                  # The objective events still to come (enemies, rings; 1 for the score, the goal line, the scroll).
+                  "left": int(summary.get("enemyAmount", 1) or 0), "coins": int(summary.get("coins", 0) or 0)}
         self.cache[key] = result
         return result
 
@@ -112,9 +117,9 @@ def search_level(player, pool, args):
     angles = frange(args.angle_min, args.angle_max, args.angle_step)
     powers = frange(args.power_min, args.power_max, args.power_step)
     grid = {(a, p): drag_of(a, p) for a in angles for p in powers}
-    chosen = []
+    chosen = list(args.prefix)
     fallback = None  # a win that a small change of the drag loses
-    for shot in range(args.max_shots):
+    for shot in range(len(chosen), args.max_shots):
         frames = args.frames_per_shot * (len(chosen) + 1) + args.extra_frames
         results = evaluate(player, pool, chosen, list(set(grid.values())), frames)
         by_cell = {cell: results[d] for cell, d in grid.items()}
@@ -137,7 +142,7 @@ def search_level(player, pool, args):
         if wins:
             def margin(cell):
                 return sum(by_cell[n]["won"] for n in neighbours(cell)) / max(1, len(neighbours(cell)))
-            wins.sort(key=lambda c: (-margin(c), -by_cell[c]["stars"], -by_cell[c]["score"]))
+            wins.sort(key=lambda c: (-margin(c), -by_cell[c]["stars"], -by_cell[c]["coins"], -by_cell[c]["score"]))
             for cell in wins[: args.confirm]:
                 a, p = cell
                 ring = [drag_of(a + da, min(1.0, p + dp)) for da in (-0.5, 0, 0.5) for dp in (-0.01, 0, 0.01)
@@ -149,8 +154,12 @@ def search_level(player, pool, args):
                 fallback = (chosen + [grid[wins[0]]], by_cell[wins[0]], margin(wins[0]))
             print("  no winning launch keeps winning under a small change; trying one more shot", flush=True)
 
+        # Progress is the objective first (fewer enemies or rings left), then the score.
+        def progress(result):
+            return (-result["left"], result["score"])
+
         def robust(cell):
-            return min([by_cell[cell]["score"]] + [by_cell[n]["score"] for n in neighbours(cell)])
+            return min([progress(by_cell[cell])] + [progress(by_cell[n]) for n in neighbours(cell)])
 
         # The next shot follows a launch that does not end the level, nor does a small change of it.
         def clear_of_wins(cell):
@@ -158,9 +167,9 @@ def search_level(player, pool, args):
         onward = [c for c in by_cell if clear_of_wins(c)] or [c for c in by_cell if not by_cell[c]["won"]]
         if not onward:
             break
-        best = max(onward, key=lambda c: (robust(c), by_cell[c]["score"]))
-        print(f"  best: angle {best[0]}, power {best[1]} scores {by_cell[best]['score']} "
-              f"(neighbours at least {robust(best)})", flush=True)
+        best = max(onward, key=lambda c: (robust(c), progress(by_cell[c])))
+        print(f"  best: angle {best[0]}, power {best[1]} scores {by_cell[best]['score']}, {by_cell[best]['left']} "
+              f"objective events left (neighbours at least {robust(best)})", flush=True)
         chosen.append(grid[best])
     if fallback:
         print("  only a win that a small change of the drag loses was found", flush=True)
@@ -193,7 +202,7 @@ def check_shots(player, pool, drags, frames):
     variations = evaluate(player, pool, prefix, ring, frames)
     won = sum(r["won"] for r in variations.values())
     print(f"level {player.level}: {'WON' if exact['won'] else 'NOT won'}, score {exact['score']}, "
-          f"stars {exact['stars']}; with the last drag changed slightly: won {won} of {len(ring)}", flush=True)
+          f"stars {exact['stars']}, coins {exact['coins']}; with the last drag changed slightly: won {won} of {len(ring)}", flush=True)
     return exact["won"]
 
 
@@ -215,8 +224,17 @@ def main():
     ap.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     ap.add_argument("--check", metavar="SHOTS",
                     help='play these drags instead of searching, e.g. --check="-1.8,-1.15 -2.1,0.4" (one --level)')
+    ap.add_argument("--prefix", metavar="SHOTS", default="",
+                    help='start the search after these drags, e.g. --prefix="-1.0,-1.76" (a launch into a station '
+                         'whose relay the search then finds)')
     ap.add_argument("--frames", type=int, help="frames for --check (default: --frames-per-shot a shot, plus extra)")
     args = ap.parse_args()
+    try:
+        args.prefix = [tuple(float(v) for v in text.split(",")) for text in args.prefix.split()]
+        if any(len(d) != 2 for d in args.prefix):
+            raise ValueError
+    except ValueError:
+        sys.exit(f"--prefix: '{args.prefix}' is not a list of DX,DY drags")
     if not os.access(args.binary, os.X_OK):
         sys.exit(f"no game binary at {args.binary} (build it, or give --binary)")
 
@@ -245,7 +263,7 @@ def main():
             frames = fewest_frames(player, drags, limit)
             print(f"level {level}: WON with {len(drags)} shot(s) "
                   f"{' '.join('--shot=' + shot_text(d) + '@0' for d in drags)} in {frames} frames, "
-                  f"score {result['score']}, stars {result['stars']}, grid neighbours winning {margin:.0%}",
+                  f"score {result['score']}, stars {result['stars']}, coins {result['coins']}, grid neighbours winning {margin:.0%}",
                   flush=True)
 
 

@@ -45,5 +45,18 @@ templates["OrbExplosionEffect"] = burst("OrbExplosionEffect", "art/fx/hit-spark.
                                         [1, 0.75, 0.25, 0], speed=(2, 5), size=(0.3, 0.55), life=(0.4, 0.8),
                                         gravity=(0, -1), lifetime=1.0)
 
+# The ninja's extra jump: a puff of air pushed down under its feet.
+templates["ExtraJumpVfx"] = burst("ExtraJumpVfx", DUST, 8, [1, 1, 1, 0.9], [1, 1, 1, 0], speed=(1, 2.5),
+                                  size=(0.2, 0.4), life=(0.25, 0.45), gravity=(0, -1), lifetime=0.8)
+templates["ExtraJumpVfx"]["object"]["rotation"] = 180  # the cone opens downward
+
+# The cyber dash: a violet swirl where the ninja stops in the air.
+black_hole = burst("CyberDashBlackHole", "art/fx/hit-ring.svg", 12, [0.62, 0.35, 1, 1], [0.2, 0.05, 0.45, 0],
+                   speed=(0.5, 1.5), size=(0.5, 0.9), life=(0.6, 1.0), gravity=(0, 0), lifetime=1.2)
+black_hole["object"]["components"].insert(0, {
+    "type": "SpriteRenderer", "sprite": "art/fx/halo.svg", "size": [1.6, 1.6], "color": [0.45, 0.2, 0.85, 0.7],
+    "sortingLayerName": "Default", "sortingOrder": 5})
+templates["CyberDashBlackHole"] = black_hole
+
 for name, template in templates.items():
     (ASSETS / "templates" / "fx" / f"{name}.json").write_text(json.dumps(template, indent=1) + "\n")

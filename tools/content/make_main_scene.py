@@ -354,8 +354,9 @@ def placeholder_page(name, heading, note, close_actions, button_caption=None):
 
 
 shop = placeholder_page("ShopPlaceholder", "Shop", "The shop is on its way.", [act("UIManager.closeShop")])
-skills = placeholder_page("SkillsPlaceholder", "Skills", "The skills are on their way.",
-                          [act("UIManager.closeSkillsPage")])
+# The abilities page is the shared template; its way back closes it through the level's menus.
+skills = {"name": "SkillsPage", "template": "ui/AbilitiesPage", "childOverrides": {
+    "Panel/Close": {"components": [{"type": "Button", "onClick": [act("UIManager.closeSkillsPage")]}]}}}
 # The rating page's own logic resets the rating timer; this stand-in goes on
 # to the next level directly, so it cannot show again at once.
 rate = placeholder_page("RateGamePlaceholder", "Enjoying the game?", "Rating is on its way.",
@@ -401,7 +402,7 @@ ui = {
         "statsMenu": UI + "/StatsMenu", "statsMenuResults": R,
         "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",
         "pauseBtn": UI + "/Hud/PauseBtn",
-        "shopScreen": UI + "/ShopPlaceholder", "SkillsPage": UI + "/SkillsPlaceholder",
+        "shopScreen": UI + "/ShopPlaceholder", "SkillsPage": UI + "/SkillsPage",
         "rateGamePage": UI + "/RateGamePlaceholder",
         "expression": V + "/Expression", "lifeTotalTxt": UI + "/Hud/Lives/Count",
         "totalScoreTxt": R + "/TotalScore", "totalTimeTxt": UI + "/Hud/Time",
@@ -420,7 +421,8 @@ if stars_components:
 # Escape and the phone's back button click the way back of the page on top
 # (topmost page first); with no page open, the pause button.
 back_key = {"name": "BackKey", "components": [{"type": "BackKey", "backButtons": [
-    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/ShopPlaceholder/Panel/Close", UI + "/SkillsPlaceholder/Panel/Close",
+    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/ShopPlaceholder/Panel/Close", UI + "/SkillsPage/RewardScreen/Panel/Great",
+    UI + "/SkillsPage/ErrorPanel/Panel/Ok", UI + "/SkillsPage/Panel/Close",
     UI + "/ReturnToMapWarning/Buttons/Stay", UI + "/PauseMenu/Continue", UI + "/MinusOnigiriPage/Buttons/Map",
     UI + "/RestrictPlay/Buttons/Map", UI + "/GameOverMenu/Close", UI + "/VictoryMenu/Buttons/Map",
     UI + "/Hud/PauseBtn"]}]} if registered("BackKey", "backButtons") else None
@@ -442,6 +444,8 @@ scene = {
         vfx_spawner,
         controller,
         {"name": "Dots"},
+        # The trail of the last shot (shot prediction): it outlives the ninja that left it.
+        {"name": "DotsLastTrajectory"},
         score_popups,
         long_bow,
         ui,

@@ -133,8 +133,9 @@ no_hearts = backdrop("NoHearts", [panel("Panel", (760, 430), children=[
 # Windows whose contents come later, and the settings page.
 
 shop = placeholder_page("ShopWindow", "Shop", "The shop is on its way.", [act("LevelSelectUI.closeDetails")])
-abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",
-                             [act("LevelSelectUI.closeDetails")])
+# The abilities page is the shared template; its way back closes it as every window's does.
+abilities = {"name": "AbilitiesWindow", "template": "ui/AbilitiesPage", "childOverrides": {
+    "Panel/Close": {"components": [{"type": "Button", "onClick": [act("LevelSelectUI.closeDetails")]}]}}}
 events = placeholder_page("EventsWindow", "Events", "The events are on their way.",
                           [act("LevelSelectUI.closeDetails")])
 achievements = placeholder_page("AchievementsWindow", "Achievements", "The achievements are on their way.",

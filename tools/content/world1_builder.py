@@ -1,12 +1,16 @@
 """The builder of world 1's level scenes, shared by the scripts that write them
-(make_world1_levels.py, make_world1_machine_levels.py).
+(make_world1_levels.py, make_world1_machine_levels.py,
+make_world1_objective_levels.py).
 
 Every level is a strip of ground at the launch height (top at y = -3.5) from
 the left wall (x = -9.5) to the right wall at the camera limit plus 9, with
 out-of-map areas left of, right of and below the level, and pits (gaps in the
 ground with an out-of-map area inside) where a level has them. On it stand the
 structures the ninja knocks over for tricks and the machinery it rides: see
-the methods of Level. Each level is a GetTheScore level with its own target.
+the methods of Level. A level is a GetTheScore level with its own target
+unless it sets another objective (Level.objective): the enemies to defeat,
+the rings to fly through in order, the goal line to reach or the scroll to
+take. Up to five coins hang in a level's coin holder (Level.coins).
 """
 
 GROUND_TOP = -3.5
@@ -33,6 +37,10 @@ class Level:
         self.pits = sorted(pits)               # (x0, x1) gaps in the ground
         self.objects = []
         self.counts = {}
+        self.mode = "GetTheScore"
+        self.amount = 1
+        self.goal_pieces = []      # the objective's pieces: rings, goal line or scroll
+        self.coin_places = []
 
     def name(self, base):
         self.counts[base] = self.counts.get(base, 0) + 1
@@ -123,6 +131,10 @@ class Level:
         kids = [self.stone(0, i * STONE_STEP_Y) for i in range(height)]
         kids += [self.box(0, height * STONE_STEP_Y + i * BOX_STEP) for i in range(boxes_on_top)]
         self.group("StoneWall", x, self.name_children(kids))
+
+    def box_on(self, x, y):
+        """A single wooden box standing at height y."""
+        self.group("Box", x, [{**self.box(0, 0), "name": "WoodBox1"}], y)
 
     def post(self, x, y=GROUND_TOP):
         self.objects.append({"template": "world1/WoodPost", "name": self.name("WoodPost"), "position": [r(x), r(y)]})
@@ -248,14 +260,102 @@ class Level:
             self.objects[-1]["scale"] = [r(width / 2), r(height / 3)]
         return name
 
+
+    # ------------------------------------------------------------ enemies and explosives
+    def enemy(self, x, y=GROUND_TOP):
+        """An enemy standing with its feet at height y."""
+        return self._piece("Enemy", "Enemy", x, y + 0.59)
+
+    def enemy_moving(self, x0, x1, y=GROUND_TOP, duration=2.5):
+        """An enemy patrolling from x0 to x1 and back, its feet at height y."""
+        return self._piece("EnemyMoving", "EnemyMoving", x0, y + 0.59,
+                           components=[{"type": "EnemyMoving", "duration": duration}],
+                           overrides={"EndMarker": {"position": [r(x1 - x0), 0]}})
+
+    def tnt(self, x, y=GROUND_TOP):
+        """A TNT crate standing at height y; the ninja's touch sets it off."""
+        return self._piece("TNT", "TNT", x, y + 0.45)
+
+    def stone_slab(self, x, y=GROUND_TOP):
+        """A stone slab (3 wide) lying with its bottom at height y; returns the height of its top."""
+        self._piece("StoneSlab", "StoneSlab", x, y + 0.35)
+        return y + 0.7
+
+    def post_slab(self, x, y=GROUND_TOP):
+        """A stone slab on two wooden posts; returns the height of its top."""
+        self.post(x - 1.1, y)
+        self.post(x + 1.1, y)
+        return self.stone_slab(x, y + 2.0)
+
+    # ------------------------------------------------------------ shooters
+    def bubble_pipe(self, x, y=GROUND_TOP, rate=1.0, speed=1.0, direction="up"):
+        """A bubble pipe standing at height y, releasing a bubble every `rate` seconds."""
+        return self._piece("BallShooter", "BubblePipe", x, y + 0.75, components=[
+            {"type": "BallShooter", "shootBallRate": rate, "shotBallSpeed": speed, "shootingDirection": direction}])
+
+    def fireball_launcher(self, x, y=GROUND_TOP, rate=2.0, direction="up"):
+        """A fireball launcher standing at height y, firing every `rate` seconds."""
+        return self._piece("FireBallShooter", "FireballLauncher", x, y + 0.7, components=[
+            {"type": "FireBallShooter", "shootBallRate": rate, "shootingDirection": direction}])
+
+    # ------------------------------------------------------------ objectives and coins
+    def objective(self, mode, amount=1):
+        self.mode = mode
+        self.amount = amount
+
+    def rings(self, places):
+        """Rings to fly through in the order given, at (x, y) centres."""
+        self.objective("GetTheRings", len(places))
+        self.goal_pieces.append(("rings", [(r(x), r(y)) for x, y in places]))
+
+    def goal_line(self, x):
+        self.objective("ReachTheDistance")
+        self.goal_pieces.append(("goal", r(x)))
+
+    def scroll(self, x, y):
+        self.objective("GetTheOrb")
+        self.goal_pieces.append(("scroll", (r(x), r(y))))
+
+    def defeat_enemies(self):
+        """A MonsterDefeat level: every enemy placed counts."""
+        self.objective("MonsterDefeat", self.counts.get("Enemy", 0) + self.counts.get("EnemyMoving", 0))
+
+    def coins(self, places):
+        """The coin holder's five coins at (x, y) centres."""
+        assert len(places) == 5, "a coin holder holds five coins"
+        self.coin_places = [(r(x), r(y)) for x, y in places]
+
+    def _goal_objects(self, suffix):
+        out = []
+        for kind, data in self.goal_pieces:
+            if kind == "rings":
+                out.append({"template": "world1/RingsHolder", "name": "RingsHolder" + suffix, "children": [
+                    {"template": "world1/Ring", "name": f"Ring{n}", "position": [x, y],
+                     "components": [{"type": "GetRing", "ringNum": n}]} for n, (x, y) in enumerate(data, 1)]})
+            elif kind == "goal":
+                out.append({"template": "world1/GoalLine", "name": "GoalLine" + suffix, "position": [data, GROUND_TOP]})
+            else:
+                out.append({"template": "world1/Orb", "name": "Orb" + suffix, "position": list(data)})
+        return out
+
     # ------------------------------------------------------------ output
     def scene(self):
         objects = list(self.objects)
+        if self.coin_places:
+            # The holder template's five coins, moved into place.
+            objects.append({"template": "world1/CoinsHolder", "name": "CoinsHolder", "childOverrides": {
+                f"Coin{i}": {"position": [x, y]} for i, (x, y) in enumerate(self.coin_places, 1)}})
+        score = self.score if self.mode == "GetTheScore" else 0
         objects.append({"name": "Map", "tag": "Map", "components": [{
-            "type": "Map", "levelGameMode": "GetTheScore", "levelMapSize": self.size, "enemyAmount": 1,
-            "scoreToReach": self.score, "normalGameMode": "Objective", "newGamePlusMode": "NewGamePlus"}]})
-        objects.append({"name": "Objective"})
-        objects.append({"name": "NewGamePlus"})
+            "type": "Map", "levelGameMode": self.mode, "levelMapSize": self.size, "enemyAmount": self.amount,
+            "scoreToReach": score, "normalGameMode": "Objective", "newGamePlusMode": "NewGamePlus"}]})
+        # The objective's pieces, in New Game Plus the same in the same places.
+        normal = {"name": "Objective"}
+        plus = {"name": "NewGamePlus"}
+        if self.goal_pieces:
+            normal["children"] = self._goal_objects("")
+            plus["children"] = self._goal_objects("NGP")
+        objects += [normal, plus]
         return {"version": 1, "objects": objects}
 
 

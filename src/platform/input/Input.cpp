@@ -9,11 +9,19 @@ namespace tarvolo {
 bool keyFromName(const std::string& name, Key& out) {
   if (name == "escape") out = Key::Escape;
   else if (name == "back") out = Key::Back;
+  else if (name == "space") out = Key::Space;
   else return false;
   return true;
 }
 
-const char* keyName(Key key) { return key == Key::Back ? "back" : "escape"; }
+const char* keyName(Key key) {
+  switch (key) {
+    case Key::Back: return "back";
+    case Key::Space: return "space";
+    case Key::Escape: break;
+  }
+  return "escape";
+}
 
 bool Input::keyPressedThisFrame(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
 

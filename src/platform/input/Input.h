@@ -30,14 +30,14 @@ struct Touch {
 };
 
 // Keys the game acts on. Back is the phone's back button; the game treats it
-// as Escape.
-enum class Key { Escape, Back };
-// "escape" / "back"; false for another name.
+// as Escape. Space is a keyboard aid (the ninja's sprite trail).
+enum class Key { Escape, Back, Space };
+// "escape" / "back" / "space"; false for another name.
 bool keyFromName(const std::string& name, Key& out);
 const char* keyName(Key key);
 
 // A scripted input line: "<frame> down|move|up <x> <y>" with x, y in world
-// units, or "<frame> key escape|back" for a key press.
+// units, or "<frame> key escape|back|space" for a key press.
 struct ScriptedPointerEvent {
   std::uint64_t frame = 0;
   PointerAction action = PointerAction::Move;

@@ -77,6 +77,7 @@ std::optional<Key> translateSdlKeyEvent(const SDL_Event& event) {
   switch (event.key.keysym.sym) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_AC_BACK: return Key::Back;
+    case SDLK_SPACE: return Key::Space;
     default: return std::nullopt;
   }
 }

@@ -14,12 +14,13 @@ SDL_Event keyEvent(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
   return e;
 }
 
-TEST(KeyInput, EscapeAndThePhoneBackButtonArePressesOtherKeysAreNot) {
+TEST(KeyInput, EscapeThePhoneBackButtonAndSpaceArePressesOtherKeysAreNot) {
   EXPECT_EQ(translateSdlKeyEvent(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE)), Key::Escape);
   EXPECT_EQ(translateSdlKeyEvent(keyEvent(SDL_KEYDOWN, SDLK_AC_BACK)), Key::Back);
   EXPECT_FALSE(translateSdlKeyEvent(keyEvent(SDL_KEYUP, SDLK_ESCAPE))) << "a release";
   EXPECT_FALSE(translateSdlKeyEvent(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1))) << "a key held down repeating";
-  EXPECT_FALSE(translateSdlKeyEvent(keyEvent(SDL_KEYDOWN, SDLK_SPACE)));
+  EXPECT_EQ(translateSdlKeyEvent(keyEvent(SDL_KEYDOWN, SDLK_SPACE)), Key::Space);
+  EXPECT_FALSE(translateSdlKeyEvent(keyEvent(SDL_KEYDOWN, SDLK_TAB)));
 
   Input input;
   EXPECT_TRUE(feedSdlKeyEvent(input, keyEvent(SDL_KEYDOWN, SDLK_AC_BACK)));
@@ -34,11 +35,12 @@ TEST(KeyInput, EscapeAndThePhoneBackButtonArePressesOtherKeysAreNot) {
 TEST(KeyInput, ScriptsCarryKeysAtTheirFrames) {
   std::vector<ScriptedPointerEvent> script;
   std::string error;
-  ASSERT_TRUE(Input::parseScript("2 key escape\n3 down 1 1\n4 key back\n", script, error)) << error;
-  ASSERT_EQ(script.size(), 3u);
+  ASSERT_TRUE(Input::parseScript("2 key escape\n3 down 1 1\n4 key back\n5 key space\n", script, error)) << error;
+  ASSERT_EQ(script.size(), 4u);
+  EXPECT_EQ(script[3].key, Key::Space);
   EXPECT_TRUE(script[0].isKey);
   EXPECT_EQ(script[2].key, Key::Back);
-  for (const char* bad : {"1 key", "1 key space", "1 key escape now", "1 down nan 0", "1 down 0 inf"}) {
+  for (const char* bad : {"1 key", "1 key tab", "1 key escape now", "1 down nan 0", "1 down 0 inf"}) {
     std::vector<ScriptedPointerEvent> out;
     EXPECT_FALSE(Input::parseScript(bad, out, error)) << bad;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
