@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "progress/CalendarHost.h"
 #include "worldmap/CsvTable.h"
 #include "worldmap/LevelSelectScreen.h"
 
@@ -29,7 +30,7 @@ class PlayerHeartsCounter;
 class SoundManagerLvSelect;
 class Text;
 
-class LevelSelectUI : public Component, public LevelSelectScreen {
+class LevelSelectUI : public Component, public LevelSelectScreen, public CalendarHost {
  public:
   // Level window.
   Ref<GameObject> UIWindow;
@@ -121,6 +122,8 @@ class LevelSelectUI : public Component, public LevelSelectScreen {
   // LevelSelectScreen, for the map.
   bool isWindowOpen() const override { return windowOpen; }
   void setWindowOpen(bool setting) override { windowOpen = setting; }
+  void playTapButton() override;
+  void playCalendarReward() override;
   void loadLevelDetails(int level) override;
   void openLevelDetails(int levelNum, const std::string& sceneName, int stars) override;
   void openTravelDetails(int currentWorld, bool travelingUp) override;

@@ -64,6 +64,10 @@ void LevelSelectUI::openAbilityPage() {
 
 void LevelSelectUI::openEventDetails() { openWindow(eventDisplay); }
 void LevelSelectUI::openDailyCalendar() { openWindow(rewardCalendarDisplay); }
+void LevelSelectUI::playTapButton() { play(&SoundManagerLvSelect::tapButton); }
+void LevelSelectUI::playCalendarReward() {
+  if (SoundManager* s = SoundManager::find(engine())) s->getCalendarReward();
+}
 void LevelSelectUI::openAchievementDetails() { openWindow(achievementDisplay); }
 void LevelSelectUI::openSettingsDetails() { openWindow(UIWindow); }
 

@@ -301,8 +301,18 @@ struct FirstLevelFlow : ::testing::Test {
     ASSERT_NE(mapButton, nullptr);
     ASSERT_TRUE(player->pressButton(mapButton->gameObject()));
     ASSERT_TRUE(player->waitFor([&] { return onTheMap(); }, 3)) << "back on the map: " << summary().dump();
-    // Standing on the next level is a quiet placement: no window opens.
+    // Standing on the next level is a quiet placement; but the first daily reward is due
+    // and level 1 is won, so the calendar opens by itself. The player claims the day and closes it.
     player->frames(90);
+    EXPECT_EQ(summary().value("openWindow", ""), "calendar") << summary().dump();
+    player->note("calendar: claim, then close");
+    for (const char* path : {"Claim", "RewardPanel/Close", "Close"}) {
+      GameObject* calendarButton = find(std::string("LevelInfoCanvas/CalendarWindow/Panel/") + path);
+      ASSERT_NE(calendarButton, nullptr) << path;
+      ASSERT_TRUE(player->pressButton(*calendarButton)) << path;
+      player->frames(20);
+    }
+    EXPECT_EQ(prefs().getInt(keys::LastReward), 1) << "day 1 of the calendar is claimed";
     ASSERT_NO_FATAL_FAILURE(expectOnTheMapAt(2, "after the win"));
     ASSERT_NO_FATAL_FAILURE(expectMarkers(2, "after the win"));
     ASSERT_TRUE(map()->mapCamera);

@@ -1,5 +1,5 @@
-// The level window, the no-hearts window, a window still to come and the
-// debug panel as the player sees them, on a
+// The level window, the no-hearts window, a window still to come, the daily
+// calendar with its reward panel and the debug panel as the player sees them, on a
 // 1280x720 screen and on a phone-shaped 1170x540 one: drawn offscreen (saved
 // under the build folder for a look), the panel whole on the screen and
 // clear of the top bar that is drawn above it (its close button too), the
@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiSystem.h"
+#include "progress/DailyRewardsInterface.h"
 #include "worldmap/LevelSelectFixture.h"
 
 namespace tarvolo {
@@ -55,6 +56,13 @@ const WindowCase kWindows[] = {
     {"no-hearts", "NoHearts/Panel", 0, [](LevelSelectUI& s) { s.openLevelDetails(6, "Level 6", 0); }},
     {"shop", "ShopWindow/Panel", 3, [](LevelSelectUI& s) { s.openShopDetails(); }},
     {"settings", "SettingsWindow/Panel", 3, [](LevelSelectUI& s) { s.showSettings(); }},
+    {"calendar", "CalendarWindow/Panel", 3, [](LevelSelectUI& s) {
+       s.openDailyCalendar();
+     }},
+    {"calendar-reward", "CalendarWindow/Panel/RewardPanel", 3, [](LevelSelectUI& s) {
+       s.openDailyCalendar();
+       if (auto* calendar = s.engine().findObjectOfType<DailyRewardsInterface>()) calendar->claimPressed();
+     }},
     {"debug", "DebugOptions/Panel", 3, [](LevelSelectUI& s) {
        for (int press = 0; press < 10; ++press) s.showDebug();
      }},

@@ -192,6 +192,110 @@ achievements = backdrop("AchievementsWindow", [panel("Panel", (1040, 500), pos=(
     close_x([act("LevelSelectUI.closeDetails")])])])
 calendar = placeholder_page("CalendarWindow", "Daily Rewards", "The daily rewards are on their way.",
                             [act("LevelSelectUI.closeDetails")])
+achievements = placeholder_page("AchievementsWindow", "Achievements", "The achievements are on their way.",
+                                [act("LevelSelectUI.closeDetails")])
+# --------------------------------------------------------------------------
+# The daily reward calendar: its window lies on the screen like the others; its logic and
+# window code sit on "Daily Rewards Landscape", which builds the day cells into the grid.
+
+CALENDAR = "Daily Rewards Landscape"
+DAILY_ART = "art/ui/daily/"
+# (unit, amount) per day; every seventh day is drawn larger. "Gems" and "Coins" are paid
+# into the wallet.
+REWARDS = [("Coins", 50), ("Gems", 1), ("Coins", 100), ("Gems", 2), ("Coins", 150), ("Gems", 3), ("Gems", 5),
+           ("Coins", 200), ("Gems", 3), ("Coins", 250), ("Gems", 4), ("Coins", 300), ("Gems", 5), ("Gems", 10)]
+UNIT_ART = {"Coins": "art/ui/coin.svg", "Gems": "art/ui/gem.svg"}
+CELL_W, CELL_H = 120, 130
+COLUMNS = 8
+
+
+def on_calendar(operation):
+    return act_on("DailyRewardsInterface." + operation, CALENDAR)
+
+
+day_cell = {"version": 1, "object": node("DailyRewardDay", (0, 0), (CELL_W, CELL_H), components=[
+    image(DAILY_ART + "day-cell.svg", raycastTarget=False),
+    {"type": "DailyRewardUI", "textDay": "./Day", "textReward": "./Amount", "imageRewardBackground": ".",
+     "imageReward": "./Picture", "imageClaimed": DAILY_ART + "day-cell-claimed.svg",
+     "imageGreater": DAILY_ART + "day-cell-big.svg", "colorClaim": "#FFE27A"}], children=[
+    label("Day", "1", 24, pos=(0, -4), rect_size=(-16, 28), anchors=TOP, pivot=(0.5, 1), term=False, wrap=False),
+    picture("Picture", "art/ui/coin.svg", (0, 4), (58, 58)),
+    label("Amount", "0", 28, pos=(0, 8), rect_size=(-14, 34), anchors=((0, 0), (1, 0)), pivot=(0.5, 0), term=False,
+          color=INK, outline=0, wrap=False),
+])}
+day_filler = {"version": 1, "object": node("DailyRewardFiller", (0, 0), (CELL_W, CELL_H), components=[
+    image(DAILY_ART + "day-filler.svg", raycastTarget=False)])}
+write("templates/ui/DailyRewardDay.json", day_cell)
+write("templates/ui/DailyRewardFiller.json", day_filler)
+
+reward_panel = node("RewardPanel", (0, 0), (600, 390), active=False, components=[
+    image("art/ui/panel.svg", imageType="Sliced")], children=[
+    title("Reward!", -22),
+    picture("Picture", "art/ui/gem.svg", (0, 48), (100, 100)),
+    label("Text", "You got {0} {1}!", 38, term=False, pos=(0, -42), rect_size=(520, 56), anchors=CENTER, color=INK,
+          outline=0, wrap=False),
+    button("Close", (0, 22), (240, 80), [on_calendar("closeRewardPressed")], "OK", anchors=((0.5, 0), (0.5, 0)),
+           pivot=(0.5, 0), font=36),
+])
+
+
+def debug_key(name, caption, operation, x):
+    return button(name, (x, 0), (200, 60), [on_calendar(operation)], caption, font=24, term=False)
+
+
+calendar_debug = node("DebugPanel", (0, 10), (900, 70), ((0.5, 0), (0.5, 0)), (0.5, 0), active=False, children=[
+    debug_key("AdvanceDay", "+1 day", "advanceDayPressed", -330),
+    debug_key("AdvanceHour", "+1 hour", "advanceHourPressed", -110),
+    debug_key("Reset", "Reset", "resetPressed", 110),
+    debug_key("Reload", "Reload", "reloadScenePressed", 330),
+])
+
+calendar = backdrop("CalendarWindow", [panel("Panel", (1140, 520), pos=(0, -42), children=[
+    title("Daily Rewards", -22),
+    node("Days", (0, 30), (COLUMNS * (CELL_W + 12), 2 * (CELL_H + 8))),
+    node("Countdown", (0, 104), (320, 50), ((0.5, 0), (0.5, 0)), (0.5, 0), children=[
+        picture("Clock", "art/ui/clock-rim.svg", (-110, 0), (44, 44)),
+        label("Time", "00:00:00", 34, pos=(24, 0), rect_size=(230, 50), anchors=CENTER, term=False, color=INK,
+              outline=0, align="MiddleLeft", wrap=False),
+    ]),
+    button("Claim", (-170, 18), (300, 84), [on_calendar("claimPressed")], "Claim", anchors=((0.5, 0), (0.5, 0)),
+           pivot=(0.5, 0), font=36, active=False),
+    button("ClaimDouble", (170, 18), (300, 84), [on_calendar("claimDoubledPressed")], "Watch a video: x2",
+           anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=30, active=False),
+    calendar_debug,
+    close_x([on_calendar("closeWindowPressed")]),
+    reward_panel,
+])])
+C = SCREEN + "/CalendarWindow/Panel/"
+calendar_logic = {
+    "name": CALENDAR,
+    "components": [
+        # The logic lives with the scene: it reads the store afresh whenever the scene opens.
+        {"type": "DailyRewards", "isSingleton": False, "keepOpen": True,
+         "rewards": [{"unit": unit, "reward": amount, "sprite": UNIT_ART[unit]} for unit, amount in REWARDS]},
+        {"type": "DailyRewardsInterface",
+         "canvas": SCREEN + "/CalendarWindow", "dailyRewardPrefab": {"template": "ui/DailyRewardDay"},
+         "RewardPlaceholderImage": {"template": "ui/DailyRewardFiller"},
+         "panelDebug": C + "DebugPanel", "buttonAdvanceDay": C + "DebugPanel/AdvanceDay",
+         "buttonAdvanceHour": C + "DebugPanel/AdvanceHour", "buttonReset": C + "DebugPanel/Reset",
+         "buttonReloadScene": C + "DebugPanel/Reload",
+         "panelReward": C + "RewardPanel", "textReward": C + "RewardPanel/Text",
+         "buttonCloseReward": C + "RewardPanel/Close", "imageReward": C + "RewardPanel/Picture",
+         "buttonClaim": C + "Claim", "buttonClaimDblAd": C + "ClaimDouble", "buttonCloseWindow": C + "Close",
+         "textTimeDue": SCREEN + "/BottomBar/Calendar/TimeDue", "dailyRewardsGroup": C + "Days",
+         "dailyRewards": CALENDAR, "levelSelectUI": SCREEN,
+         "rewardUINotification": SCREEN + "/BottomBar/Calendar/Badge",
+         "rewardButtonSpriteHolder": SCREEN + "/BottomBar/Calendar",
+         "rewardActiveSprite": ART + "icon-calendar-ready.svg", "rewardInactiveSprite": ART + "icon-calendar.svg",
+         "timeDifferenceText": C + "Countdown/Time", "gridColumns": COLUMNS, "cellStepX": CELL_W + 12,
+         "cellStepY": CELL_H + 8, "gemsAlert": "GetAnyGems", "wallet": "TopHud"},
+    ],
+}
+calendar_badge = node("Badge", (34, 34), (44, 44), components=[
+    image("art/ui/plus-badge.svg", preserveAspect=True, raycastTarget=False)], active=False)
+# The countdown above the calendar icon: two lines where one is too long ("Next Reward In" / "05:03:07").
+calendar_time = label("TimeDue", "", 22, pos=(0, 86), rect_size=(220, 60), anchors=CENTER, term=False, outline=3.5,
+                      minFontSize=19)
 travel = placeholder_page("TravelWindow", "Travel", "Travel between worlds is on its way.",
                           [act("LevelSelectUI.closeTravelWindow")])
 # The settings page is the shared template, lowered here so it stays below the top bar on a phone;
@@ -242,7 +346,8 @@ bottom_bar = node("BottomBar", anchors=FILL, children=[
     icon("Abilities", ART + "icon-abilities.svg", (70 + STEP, 66), [act("LevelSelectUI.openAbilityPage")], LEFT),
     icon("Events", ART + "icon-events.svg", (70 + 2 * STEP, 66), [act("LevelSelectUI.openEventDetails")], LEFT),
     achievements_button,
-    icon("Calendar", ART + "icon-calendar.svg", (70 + 4 * STEP, 66), [act("LevelSelectUI.openDailyCalendar")], LEFT),
+    icon("Calendar", ART + "icon-calendar.svg", (70 + 4 * STEP, 66),
+         [act("LevelSelectUI.openDailyCalendar"), on_calendar("SnapToReward")], LEFT, [calendar_badge, calendar_time]),
     # The world icons draw their glow behind them (a child is drawn above, so the glow is a sibling).
     node("NewGamePlusFx", (-70 - 3 * STEP, 66), (150, 150), RIGHT, components=[
         image("art/fx/halo.svg", preserveAspect=True, raycastTarget=False, color=[1, 1, 1, 0.7])], active=False),
@@ -404,6 +509,7 @@ scene = {
         {"name": ADS, "components": [{"type": "AdManager"}]},
         ad_pop_up,
         # Tells the gems a claimed achievement just paid.
+        calendar_logic,
         {"name": "GetAnyGems", "template": "ui/GetAnyGems"},
         curtain,
     ],
@@ -414,4 +520,5 @@ write("scenes/OverWorldUI.json", scene)
 
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
-note_missing_translations({"Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank"})
+note_missing_translations({"Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank", "Next Reward In", "Claim Reward!",
+                           "You got {0}!", "You got {0} {1}!", "Gems", "Coins"})
