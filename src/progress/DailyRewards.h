@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/services/clock/DateTime.h"
+#include "progress/AdvertOffers.h"
 #include "progress/DailyRewardsCore.h"
 
 namespace tarvolo {
@@ -34,7 +35,7 @@ struct Reward {
 
 class DailyRewardsInterface;
 
-class DailyRewards : public DailyRewardsCore {
+class DailyRewards : public DailyRewardsCore, public DoubledDailyClaim {
  public:
   static constexpr const char* kLastRewardTime = "LastRewardTime";
   static constexpr const char* kLastReward = "LastReward";
@@ -64,7 +65,7 @@ class DailyRewards : public DailyRewardsCore {
   void CheckRewards();
   Duration GetTimeDifference() const;
   void ClaimPrize();
-  void ClaimPrizeAfterWatchAd();
+  void ClaimPrizeAfterWatchAd() override;
   // The entry for a 1-based day; an empty reward (logged) outside the list.
   Reward GetReward(int day) const;
   void Reset();

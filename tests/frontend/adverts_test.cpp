@@ -142,6 +142,8 @@ TEST_F(AdvertsOnTheLevelSelect, ChestAdvertPaysFourGemsOnlyWhenFinished) {
 
 TEST_F(AdvertsOnTheLevelSelect, DailyAdvertClaimsTheDoubledRewardOnlyWhenFinished) {
   open();
+  // The probe stands in for the level select's own calendar.
+  if (GameObject* real = engine->find("Daily Rewards Landscape")) engine->destroyImmediate(real);
   DoubledDailyProbe* daily = engine->createObject("Daily Rewards Landscape")->addComponent<DoubledDailyProbe>();
   AdvertOffers* offers = findAdvertOffers(*engine);
   ASSERT_NE(offers, nullptr);

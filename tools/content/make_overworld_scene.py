@@ -190,10 +190,6 @@ achievements = backdrop("AchievementsWindow", [panel("Panel", (1040, 500), pos=(
     title("Achievements", -18),
     node("Rows", (0, -36), (1000, 420), children=achievement_rows),
     close_x([act("LevelSelectUI.closeDetails")])])])
-calendar = placeholder_page("CalendarWindow", "Daily Rewards", "The daily rewards are on their way.",
-                            [act("LevelSelectUI.closeDetails")])
-achievements = placeholder_page("AchievementsWindow", "Achievements", "The achievements are on their way.",
-                                [act("LevelSelectUI.closeDetails")])
 # --------------------------------------------------------------------------
 # The daily reward calendar: its window lies on the screen like the others; its logic and
 # window code sit on "Daily Rewards Landscape", which builds the day cells into the grid.
