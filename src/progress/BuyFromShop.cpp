@@ -1,0 +1,147 @@
+#include "progress/BuyFromShop.h"
+
+#include "audio/SoundManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/Registry.h"
+#include "platform/services/Services.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "progress/PlayerGemsCounter.h"
+#include "progress/SaveKeys.h"
+#include "progress/ShopHost.h"
+#include "progress/WalletStore.h"
+
+namespace tarvolo {
+
+namespace {
+void showShopPart(const Ref<GameObject>& o, bool shown) {
+  if (GameObject* g = o.get()) g->setActive(shown);
+}
+}  // namespace
+
+void BuyFromShop::start() {
+  soundManager.reset(SoundManager::find(engine()));
+  if (!gemsCounter) {
+    if (GameObject* hud = engine().find("TopHud")) gemsCounter.reset(hud->getComponent<PlayerGemsCounter>());
+  }
+  checkIfBought();
+}
+
+SoundManager* BuyFromShop::sounds() {
+  if (!soundManager) soundManager.reset(SoundManager::find(engine()));
+  return soundManager.get();
+}
+
+std::string BuyFromShop::translate(const std::string& term) const {
+  return engine().services().localisation().translate(term);
+}
+
+int BuyFromShop::gems() {
+  if (PlayerGemsCounter* counter = gemsCounter.get()) return counter->getPlayersGems();
+  return wallet::readBalance(prefs(), keys::PlayerTotalGems);
+}
+
+bool BuyFromShop::owned(const char* packKey) {
+  const int value = prefs().getInt(packKey, 0);
+  if (value != 0 && value != 1) {
+    // Not a value the game writes: keep the pack (nothing is taken from the
+    // player) and say so.
+    log::warn("BuyFromShop: '{}' holds {}, not a flag; the pack counts as bought", packKey, value);
+  }
+  return value != 0;
+}
+
+void BuyFromShop::BuyCyberPunkPack() {
+  buyPack(keys::CyberPunkPackBought, keys::kCyberWorld, "You bought Tech City!", cyberPunkIcon, "CyberPunkPackBought");
+}
+
+void BuyFromShop::BuyVolcanoPack() {
+  buyPack(keys::LavaWorldPackBought, keys::kAlienWorld, "You bought Alien World!", lavaWorldIcon,
+          "AlienWorldPackBought");
+}
+
+void BuyFromShop::buyPack(const char* packKey, int worldCode, const char* rewardTerm, const std::string& picture,
+                          const char* event) {
+  setRewardIconAndText(translate(rewardTerm), picture);
+  if (owned(packKey) || gems() < packCost) return;
+  {
+    // The price, the pack and the world's travel key are one outcome.
+    PreferenceBatch batch(prefs());
+    if (PlayerGemsCounter* counter = gemsCounter.get()) {
+      counter->subPlayersGems(packCost);
+    } else {
+      prefs().setInt(keys::PlayerTotalGems, wallet::clampedSum(gems(), -packCost));
+    }
+    prefs().setInt(packKey, 1);
+    prefs().setInt(keys::worldUnlocked(worldCode), 1);
+    batch.commit();
+  }
+  showRewardScreen();
+  if (ShopHost* host = findShopHost(engine())) host->checkNGPBought();
+  engine().services().stats().customEvent(event);
+}
+
+void BuyFromShop::setRewardIconAndText(const std::string& text, const std::string& picture) {
+  if (Text* t = rewardText.get()) t->setText(text);
+  if (Image* i = rewardIcon.get()) i->setSprite(picture);
+}
+
+void BuyFromShop::showRewardScreen() {
+  showShopPart(panelReward, true);
+  if (SoundManager* s = sounds()) s->getCalendarReward();
+  checkIfBought();
+  engine().services().stats().customEvent("BoughtFromStore",
+                                          {{"level_index", std::int64_t{prefs().getInt(keys::CurrentLvl, 1)}}});
+  showShopPart(closeWindowBtn, false);
+}
+
+void BuyFromShop::closePanel() {
+  showShopPart(panelReward, false);
+  showShopPart(closeWindowBtn, true);
+  if (SoundManager* s = sounds()) s->tapButton();
+}
+
+void BuyFromShop::checkIfBought() {
+  const std::pair<const char*, const Ref<Text>*> packs[] = {{keys::CyberPunkPackBought, &CybePackBtnTxt},
+                                                           {keys::LavaWorldPackBought, &LavaPackBtnTxt}};
+  for (const auto& [key, label] : packs) {
+    if (!owned(key)) continue;
+    Text* t = label->get();
+    if (!t) continue;
+    t->setText(translate("Bought!"));
+    // The label sits on its button (or inside one of its children).
+    for (Transform* at = &t->transform(); at; at = at->parent()) {
+      if (Button* b = at->gameObject().getComponent<Button>()) {
+        b->interactable = false;
+        break;
+      }
+    }
+  }
+}
+
+void BuyFromShop::reflect(TypeBuilder<BuyFromShop>& t) {
+  t.field("soundManager", &BuyFromShop::soundManager)
+      .field("gemsCounter", &BuyFromShop::gemsCounter)
+      .field("panelReward", &BuyFromShop::panelReward)
+      .field("rewardText", &BuyFromShop::rewardText)
+      .field("rewardIcon", &BuyFromShop::rewardIcon)
+      .field("cyberPunkIcon", &BuyFromShop::cyberPunkIcon)
+      .field("lavaWorldIcon", &BuyFromShop::lavaWorldIcon)
+      .field("CybePackBtnTxt", &BuyFromShop::CybePackBtnTxt)
+      .field("LavaPackBtnTxt", &BuyFromShop::LavaPackBtnTxt)
+      .field("closeWindowBtn", &BuyFromShop::closeWindowBtn)
+      .field("packCost", &BuyFromShop::packCost)
+      .op("BuyCyberPunkPack", &BuyFromShop::BuyCyberPunkPack)
+      .op("BuyVolcanoPack", &BuyFromShop::BuyVolcanoPack)
+      .op("closePanel", &BuyFromShop::closePanel)
+      .op("showRewardScreen", &BuyFromShop::showRewardScreen)
+      .op("checkIfBought", &BuyFromShop::checkIfBought);
+}
+
+TARVOLO_COMPONENT(BuyFromShop);
+
+}  // namespace tarvolo

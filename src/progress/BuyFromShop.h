@@ -1,0 +1,53 @@
+#pragma once
+// The shop window ("UiWindowShop"): its two world packs, Tech City (the
+// Cyber world, 999) and the Alien world (998), each 50 gems, which also open
+// travel to that world; the "Bought!" state of a pack already owned (also
+// when it was bought on the level select's travel window), and the reward
+// panel shown after a purchase. The skins page is EquipNinjaSkin.
+#include <string>
+
+#include "platform/Component.h"
+
+namespace tarvolo {
+
+class Button;
+class Image;
+class PlayerGemsCounter;
+class SoundManager;
+class Text;
+
+class BuyFromShop : public Component {
+ public:
+  Ref<SoundManager> soundManager;      // found at start
+  Ref<PlayerGemsCounter> gemsCounter;  // found at start, on "TopHud"
+  Ref<GameObject> panelReward;
+  Ref<Text> rewardText;
+  Ref<Image> rewardIcon;
+  std::string cyberPunkIcon;
+  std::string lavaWorldIcon;
+  Ref<Text> CybePackBtnTxt;
+  Ref<Text> LavaPackBtnTxt;
+  Ref<GameObject> closeWindowBtn;
+  int packCost = 50;
+
+  void start() override;
+
+  void BuyCyberPunkPack();
+  void BuyVolcanoPack();
+  void closePanel();
+  void showRewardScreen();
+  void setRewardIconAndText(const std::string& text, const std::string& picture);
+  void checkIfBought();
+
+  static void reflect(TypeBuilder<BuyFromShop>& t);
+
+ private:
+  void buyPack(const char* packKey, int worldCode, const char* rewardTerm, const std::string& picture,
+               const char* event);
+  bool owned(const char* packKey);
+  int gems();
+  SoundManager* sounds();
+  std::string translate(const std::string& term) const;
+};
+
+}  // namespace tarvolo
