@@ -31,6 +31,8 @@ void BuyFromShop::start() {
   checkIfBought();
 }
 
+void BuyFromShop::onEnable() { checkIfBought(); }
+
 SoundManager* BuyFromShop::sounds() {
   if (!soundManager) soundManager.reset(SoundManager::find(engine()));
   return soundManager.get();
@@ -123,6 +125,22 @@ void BuyFromShop::checkIfBought() {
   }
 }
 
+void BuyFromShop::showPage(int page) {
+  if (page < 0 || page >= static_cast<int>(pages.size())) {
+    log::warn("BuyFromShop: the shop has no page {}", page);
+    return;
+  }
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const bool shown = static_cast<int>(i) == page;
+    if (GameObject* p = pages[i].get()) p->setActive(shown);
+    // The tab of the page on show is the one that cannot be pressed.
+    if (i < tabs.size()) {
+      if (Button* b = tabs[i].get()) b->interactable = !shown;
+    }
+  }
+  if (SoundManager* s = sounds()) s->tabSelect();
+}
+
 void BuyFromShop::reflect(TypeBuilder<BuyFromShop>& t) {
   t.field("soundManager", &BuyFromShop::soundManager)
       .field("gemsCounter", &BuyFromShop::gemsCounter)
@@ -135,6 +153,10 @@ void BuyFromShop::reflect(TypeBuilder<BuyFromShop>& t) {
       .field("LavaPackBtnTxt", &BuyFromShop::LavaPackBtnTxt)
       .field("closeWindowBtn", &BuyFromShop::closeWindowBtn)
       .field("packCost", &BuyFromShop::packCost)
+      .field("pages", &BuyFromShop::pages)
+      .field("tabs", &BuyFromShop::tabs)
+      .op("showNinjasPage", &BuyFromShop::showNinjasPage)
+      .op("showWorldsPage", &BuyFromShop::showWorldsPage)
       .op("BuyCyberPunkPack", &BuyFromShop::BuyCyberPunkPack)
       .op("BuyVolcanoPack", &BuyFromShop::BuyVolcanoPack)
       .op("closePanel", &BuyFromShop::closePanel)

@@ -5,6 +5,7 @@
 // when it was bought on the level select's travel window), and the reward
 // panel shown after a purchase. The skins page is EquipNinjaSkin.
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -29,8 +30,13 @@ class BuyFromShop : public Component {
   Ref<Text> LavaPackBtnTxt;
   Ref<GameObject> closeWindowBtn;
   int packCost = 50;
+  // The window's pages (the ninjas, the worlds) and the tab that opens each.
+  std::vector<Ref<GameObject>> pages;
+  std::vector<Ref<Button>> tabs;
 
   void start() override;
+  // Each time the window opens: a pack may have been bought on the travel window.
+  void onEnable() override;
 
   void BuyCyberPunkPack();
   void BuyVolcanoPack();
@@ -38,6 +44,10 @@ class BuyFromShop : public Component {
   void showRewardScreen();
   void setRewardIconAndText(const std::string& text, const std::string& picture);
   void checkIfBought();
+  // Shows one page and marks its tab (an out-of-range page is logged and ignored).
+  void showPage(int page);
+  void showNinjasPage() { showPage(0); }
+  void showWorldsPage() { showPage(1); }
 
   static void reflect(TypeBuilder<BuyFromShop>& t);
 

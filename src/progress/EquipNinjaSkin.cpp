@@ -36,6 +36,12 @@ void EquipNinjaSkin::start() {
   checkSkinsEquipped();
 }
 
+void EquipNinjaSkin::onEnable() {
+  if (allSkinsList.empty()) return;  // the first opening refreshes at start
+  refreshSkinsOwned();
+  checkSkinsEquipped();
+}
+
 SoundManager* EquipNinjaSkin::sounds() {
   if (!soundManager) soundManager.reset(SoundManager::find(engine()));
   return soundManager.get();

@@ -48,6 +48,8 @@ class EquipNinjaSkin : public Component {
   std::vector<std::string> allSkinsList;
 
   void start() override;
+  // Each time the page opens: the ninjas owned may have changed elsewhere (the abilities page).
+  void onEnable() override;
 
   // Buttons.
   void buySamuraiSkin();

@@ -132,7 +132,36 @@ no_hearts = backdrop("NoHearts", [panel("Panel", (760, 430), children=[
 # --------------------------------------------------------------------------
 # Windows whose contents come later, and the settings page.
 
-shop = placeholder_page("ShopWindow", "Shop", "The shop is on its way.", [act("LevelSelectUI.closeDetails")])
+# The shop window is its own template (tools/content/make_shop_window.py).
+shop = {"name": "UiWindowShop", "template": "ui/ShopWindow", "active": False}
+
+# The prompt that invites the player to the shop after a run of won levels.
+visit_shop_prompt = backdrop("VisitShopPrompt", [panel("Panel", (640, 380), children=[
+    title("Visit the shop!", -22),
+    picture("Ninjas", "art/shop/skin-samurai.svg", (-200, 10), (150, 150)),
+    label("Body", "New ninjas and new worlds are waiting for you.", 30, pos=(70, 10), rect_size=(380, 140),
+          anchors=CENTER, color=INK, outline=0, align="MiddleLeft"),
+    button("Go", (0, 26), (300, 84), [act("TakeToShop.sendToShop", target=SCREEN + "/VisitShopPrompt")], "To the shop",
+           anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=34),
+    close_x([act("TakeToShop.closeThis", target=SCREEN + "/VisitShopPrompt")]),
+])])
+visit_shop_prompt["components"].append({"type": "TakeToShop"})
+
+# The level chest banner: the gems of the chest just opened, claimed with its
+# button, or doubled by watching an advert.
+chest_banner = backdrop("Chest Reward", [panel("Panel", (640, 400), children=[
+    title("Level Chest!", -22),
+    picture("Chest", "art/shop/chest-open.svg", (0, 50), (170, 140)),
+    label("Text", "Chest Reward is 2 gems!", 32, term=False, pos=(0, -48), rect_size=(-80, 50), anchors=CENTER,
+          color=INK, outline=0, wrap=False),
+    node("Buttons", (0, 26), (600, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
+         children=[
+             button("Claim", (-145, 0), (270, 84), [act("LevelSelectUI.claimLevelPrize")], "Claim", font=34),
+             button("Double", (145, 0), (270, 84), [act("DoubleChestGemsBtn.watchAdForDblGemChestBtn",
+                                                       target=SCREEN + "/Chest Reward/Panel/Buttons/Double")],
+                    "Watch a video: 4 gems", font=26, components=[{"type": "DoubleChestGemsBtn"}]),
+         ]),
+])])
 abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",
                              [act("LevelSelectUI.closeDetails")])
 events = placeholder_page("EventsWindow", "Events", "The events are on their way.",
@@ -256,7 +285,9 @@ screen_fields = {
     "debugOptions": W + "DebugOptions",
     "characterAppearPuff": {"template": "fx/DisappearPuff"},
     "playLevelButton": LEVEL + "Play",
-    "UIShop": W + "ShopWindow", "visitShopAlert": BAR + "Shop/VisitShop",
+    "UIShop": W + "UiWindowShop", "visitShopAlert": W + "VisitShopPrompt",
+    "rewardBanner": W + "Chest Reward", "rewardText": W + "Chest Reward/Panel/Text",
+    "claimLevelRewardChest": W + "Chest Reward/Panel/Buttons/Claim",
     "challengeTextObj": LEVEL + "AreaTitles/Challenge",
     "lvNumText": LEVEL + "MissionNumber",
     "levelHeartsCounter": "TopHud", "levelGemsCounter": "TopHud", "levelCoinsCounter": "TopHud",
@@ -283,6 +314,7 @@ screen = {
         bottom_bar, debug_button,
         level_window, no_hearts,
         shop, abilities, events, achievements, calendar, travel, settings,
+        visit_shop_prompt, chest_banner,
         debug_panel,
     ],
 }
@@ -321,6 +353,7 @@ scene = {
         map_loader,
         screen,
         top_hud,
+        {"name": "GetAnyGems", "template": "ui/GetAnyGems"},
         curtain,
     ],
 }
@@ -330,4 +363,4 @@ write("scenes/OverWorldUI.json", scene)
 
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
-note_missing_translations({"Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank"})
+note_missing_translations({"Chest Reward is {0} gems!", "Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank"})
