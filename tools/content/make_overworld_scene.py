@@ -159,7 +159,7 @@ chest_banner = backdrop("Chest Reward", [panel("Panel", (640, 400), children=[
              button("Claim", (-145, 0), (270, 84), [act("LevelSelectUI.claimLevelPrize")], "Claim", font=34),
              button("Double", (145, 0), (270, 84), [act("DoubleChestGemsBtn.watchAdForDblGemChestBtn",
                                                        target=SCREEN + "/Chest Reward/Panel/Buttons/Double")],
-                    "Watch a video: 4 gems", font=26, components=[{"type": "DoubleChestGemsBtn"}]),
+                    "Video: +4 gems", font=30, components=[{"type": "DoubleChestGemsBtn"}]),
          ]),
 ])])
 abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",

@@ -54,19 +54,28 @@ SLOT_Y = 26
 def ninja_card(i, card, name, svg, price, buy, wear):
     bottom = ((0.5, 0), (0.5, 0))
     kids = [
-        picture("Picture", ART + svg, (0, -14), (160, 160), anchors=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
-        label("Name", name, 32, pos=(0, 104), rect_size=(-24, 44), anchors=((0, 0), (1, 0)), pivot=(0.5, 0.5),
+        picture("Picture", ART + svg, (0, -14), (140, 140), anchors=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
+        label("Name", name, 32, pos=(0, 120), rect_size=(-24, 44), anchors=((0, 0), (1, 0)), pivot=(0.5, 0.5),
               color=INK, outline=0, wrap=False),
         chip("Worn", "Worn", (0, SLOT_Y + SLOT[1] / 2), (SLOT[0] - 30, SLOT[1] - 10)),
         button("Equip", (0, SLOT_Y), SLOT, [here(wear)], "Wear", anchors=bottom, pivot=(0.5, 0), font=30),
     ]
     if buy:
-        kids.append(price_button("Buy", (0, SLOT_Y), "Buy", price, [here(buy)], SLOT))
-        kids[-1]["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0]})
+        kids.append(gem_price_button("Buy", (0, SLOT_Y), price, [here(buy)], SLOT))
     kids[2]["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]})
     x = (i - 1.5) * CARD_STEP
     return node(card, (x, -10), CARD, components=[image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False,
                                                        color=[1, 1, 1, 0.55])], children=kids)
+
+
+def gem_price_button(name, pos, price, actions, size):
+    """A buy button that shows only its price: a gem and the amount."""
+    return button(name, pos, size, actions, anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), children=[
+        node("Price", (0, 3), (150, 56), components=[{"type": "CentredRow", "spacing": 8}], children=[
+            node("Gem", (-40, 0), (46, 46), components=[image("art/ui/gem.svg", preserveAspect=True,
+                                                               raycastTarget=False)]),
+            label("Amount", str(price), 36, pos=(28, 0), rect_size=(70, 56), anchors=((0.5, 0.5), (0.5, 0.5)),
+                  align="MiddleLeft", wrap=False)])])
 
 
 ninjas_page = node("NinjasPage", (0, -150), (1060, 320), ((0.5, 1), (0.5, 1)), (0.5, 1), children=[
@@ -141,7 +150,7 @@ def tab(name, caption, x, operation, pressable):
     b = button(name, (x, -84), (230, 64), [here(operation)], caption, anchors=((0.5, 1), (0.5, 1)), pivot=(0.5, 1),
                font=30)
     b["components"][2]["interactable"] = pressable
-    b["components"][2]["disabledColor"] = [1, 1, 0.85, 1]
+    b["components"][2]["disabledColor"] = [1, 0.8, 0.3, 1]  # the tab of the page on show
     return b
 
 
