@@ -26,8 +26,9 @@ void LevelsMap::awake() {
 void LevelsMap::onDestroy() { engine().instances().release<LevelsMap>(*this); }
 
 void LevelsMap::start() {
-  if (IsGenerated) Reset();
+  // The screen first: placing the character may open a level chest on it.
   levelSelectUI_.reset(findLevelSelectScreen(engine()));
+  if (IsGenerated) Reset();
 }
 
 LevelSelectScreen* LevelsMap::levelSelectUI() const {
@@ -165,6 +166,7 @@ void LevelsMap::placeOn(MapLevel& marker) {
 void LevelsMap::PlaceCharacterToLastUnlockedLevel() {
   const std::vector<MapLevel*> levels = GetMapLevels();
   if (levels.empty()) return;
+  checkLevelRewardChest();
   MapLevel* last = nullptr;
   for (MapLevel* m : levels) {
     if (!m->IsLocked) last = m;  // sorted: the last open one has the largest Number
@@ -174,7 +176,6 @@ void LevelsMap::PlaceCharacterToLastUnlockedLevel() {
     placeOn(*levels.front());
     return;
   }
-  checkLevelRewardChest();
   const int current = prefs().getInt(keys::CurrentLvl, 0);
   if (current < last->Number) {
     int target = current + 1;

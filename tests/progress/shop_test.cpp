@@ -214,3 +214,120 @@ TEST_F(ShopFixture, ThePromptWaitsForItsCountAndStopsOnceTheShopWasOpenedTwice) 
 
 }  // namespace
 }  // namespace tarvolo
+
+// --- Level reward chests ---
+
+namespace tarvolo {
+namespace {
+
+struct ChestFixture : ShopFixture {
+  // Back on the map of a world after playing `level`, with every level up to it won.
+  void backFrom(int level, int world = 1, int gems = 0, std::function<void(PreferenceStore&)> more = {}) {
+    beforeLoad = [=](PreferenceStore& p) {
+      p.setInt(keys::CurrentWorld, world);
+      p.setInt(keys::CurrentLvl, level);
+      const keys::StarFamily family = keys::starFamily(world, 0);
+      for (int n = 1; n <= level; ++n) p.setInt(keys::levelStars(n, family), 3);
+      if (more) more(p);
+    };
+    open(3, gems);
+    map = LevelsMap::Instance(*engine);
+    ASSERT_NE(map, nullptr);
+  }
+  // The map opens again on the same store (the player came back from somewhere).
+  void reopen() {
+    ASSERT_TRUE(engine->scenes().loadSceneNow("OverWorldUI"));
+    engine->runFrames(4);
+    screen = engine->findObjectOfType<LevelSelectUI>();
+    ASSERT_NE(screen, nullptr);
+    seconds(0.5f);
+  }
+  bool bannerShown() { return screen->rewardBanner && screen->rewardBanner->activeInHierarchy(); }
+  LevelsMap* map = nullptr;
+};
+
+TEST_F(ChestFixture, TheChestOfTheLevelPlayedOpensOnceAndItsClaimPaysItsGems) {
+  backFrom(5, 1, 3);
+  ASSERT_TRUE(bannerShown());
+  EXPECT_TRUE(screen->windowOpen) << "the map takes no taps under the banner";
+  EXPECT_EQ(stored("LvReward5"), 1) << "stored as the banner shows";
+  EXPECT_EQ(screen->rewardText->getText(), "Chest Reward is 2 gems!");
+  MapLevel* marker = map->GetLevel(5);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->chestOpen->activeSelf());
+  EXPECT_FALSE(marker->chestClosed->activeSelf());
+  EXPECT_TRUE(map->GetLevel(15)->chestClosed->activeSelf()) << "a chest still to come is drawn shut";
+  EXPECT_FALSE(map->GetLevel(6)->chestClosed->activeSelf()) << "a level without a chest draws none";
+
+  tap(part("Chest Reward/Panel/Buttons/Claim"));
+  EXPECT_EQ(gems(), 5);
+  EXPECT_FALSE(bannerShown());
+  EXPECT_FALSE(screen->windowOpen);
+  EXPECT_EQ(engine->find("GetAnyGems/Panel/Amount")->getComponent<Text>()->getText(), "+ 2");
+  screen->claimLevelPrize();  // a second claim finds no banner
+  EXPECT_EQ(gems(), 5);
+
+  // The next visit of the map offers nothing more.
+  reopen();
+  EXPECT_FALSE(bannerShown());
+  EXPECT_EQ(gems(), 5);
+}
+
+TEST_F(ChestFixture, AChestIsOfferedOnceEvenWhenTheBannerIsLeftUnclaimed) {
+  backFrom(5);
+  ASSERT_TRUE(bannerShown());
+  reopen();  // the player left the map without the banner
+  EXPECT_FALSE(bannerShown());
+  EXPECT_EQ(gems(), 0);
+}
+
+TEST_F(ChestFixture, NoChestOutsideItsRules) {
+  struct Case {
+    const char* what;
+    int level, world;
+    std::function<void(PreferenceStore&)> more;
+  };
+  const Case cases[] = {
+      {"a level without a chest", 4, 1, {}},
+      {"New Game Plus", 5, 1, [](PreferenceStore& p) { p.setInt(keys::NewGamePlus, 1); }},
+      {"a chest already opened", 5, 1, [](PreferenceStore& p) { p.setInt("LvReward5", 1); }},
+      {"a level below 2", 1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    backFrom(c.level, c.world, 0, c.more);
+    EXPECT_FALSE(bannerShown());
+    EXPECT_EQ(gems(), 0);
+  }
+}
+
+TEST_F(ChestFixture, TheCyberAndAlienWorldsKeepTheirOwnChestKeys) {
+  backFrom(5, keys::kCyberWorld);
+  EXPECT_TRUE(bannerShown());
+  EXPECT_EQ(stored("LvRewardCyber5"), 1);
+  EXPECT_EQ(stored("LvReward5"), 0);
+  backFrom(5, keys::kAlienWorld);
+  EXPECT_TRUE(bannerShown());
+  EXPECT_EQ(stored("LvRewardAlien5"), 1);
+}
+
+TEST_F(ChestFixture, TheDoubledChestPaysFourGemsOnlyForAnAdvertWatchedToTheEnd) {
+  backFrom(5);
+  auto& adverts = engine->services().scripted()->adverts();
+  adverts.queueResult(AdvertResult::Skipped);
+  tap(part("Chest Reward/Panel/Buttons/Double"));
+  seconds(0.2f);
+  EXPECT_EQ(gems(), 0) << "an advert closed early grants nothing";
+  EXPECT_TRUE(bannerShown());
+
+  adverts.queueResult(AdvertResult::Finished);
+  tap(part("Chest Reward/Panel/Buttons/Double"));
+  seconds(0.2f);
+  EXPECT_EQ(gems(), 4);
+  EXPECT_FALSE(bannerShown());
+  EXPECT_FALSE(screen->windowOpen);
+  EXPECT_EQ(engine->find("GetAnyGems/Panel/Amount")->getComponent<Text>()->getText(), "+ 4");
+}
+
+}  // namespace
+}  // namespace tarvolo
