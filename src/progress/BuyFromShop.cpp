@@ -1,6 +1,5 @@
 #include "progress/BuyFromShop.h"
 
-#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "progress/PlayerGemsCounter.h"
 #include "progress/SaveKeys.h"
+#include "progress/ShopSounds.h"
 #include "progress/ShopHost.h"
 #include "progress/WalletStore.h"
 
@@ -24,7 +24,6 @@ void showShopPart(const Ref<GameObject>& o, bool shown) {
 }  // namespace
 
 void BuyFromShop::start() {
-  soundManager.reset(SoundManager::find(engine()));
   if (!gemsCounter) {
     if (GameObject* hud = engine().find("TopHud")) gemsCounter.reset(hud->getComponent<PlayerGemsCounter>());
   }
@@ -32,11 +31,6 @@ void BuyFromShop::start() {
 }
 
 void BuyFromShop::onEnable() { checkIfBought(); }
-
-SoundManager* BuyFromShop::sounds() {
-  if (!soundManager) soundManager.reset(SoundManager::find(engine()));
-  return soundManager.get();
-}
 
 std::string BuyFromShop::translate(const std::string& term) const {
   return engine().services().localisation().translate(term);
@@ -94,7 +88,7 @@ void BuyFromShop::setRewardIconAndText(const std::string& text, const std::strin
 
 void BuyFromShop::showRewardScreen() {
   showShopPart(panelReward, true);
-  if (SoundManager* s = sounds()) s->getCalendarReward();
+  playShopSound(engine(), "getCalendarReward");
   checkIfBought();
   engine().services().stats().customEvent("BoughtFromStore",
                                           {{"level_index", std::int64_t{prefs().getInt(keys::CurrentLvl, 1)}}});
@@ -104,7 +98,7 @@ void BuyFromShop::showRewardScreen() {
 void BuyFromShop::closePanel() {
   showShopPart(panelReward, false);
   showShopPart(closeWindowBtn, true);
-  if (SoundManager* s = sounds()) s->tapButton();
+  playShopSound(engine(), "tapButton");
 }
 
 void BuyFromShop::checkIfBought() {
@@ -138,12 +132,11 @@ void BuyFromShop::showPage(int page) {
       if (Button* b = tabs[i].get()) b->interactable = !shown;
     }
   }
-  if (SoundManager* s = sounds()) s->tabSelect();
+  playShopSound(engine(), "tabSelect");
 }
 
 void BuyFromShop::reflect(TypeBuilder<BuyFromShop>& t) {
-  t.field("soundManager", &BuyFromShop::soundManager)
-      .field("gemsCounter", &BuyFromShop::gemsCounter)
+  t.field("gemsCounter", &BuyFromShop::gemsCounter)
       .field("panelReward", &BuyFromShop::panelReward)
       .field("rewardText", &BuyFromShop::rewardText)
       .field("rewardIcon", &BuyFromShop::rewardIcon)

@@ -14,12 +14,10 @@ namespace tarvolo {
 class Button;
 class Image;
 class PlayerGemsCounter;
-class SoundManager;
 class Text;
 
 class BuyFromShop : public Component {
  public:
-  Ref<SoundManager> soundManager;      // found at start
   Ref<PlayerGemsCounter> gemsCounter;  // found at start, on "TopHud"
   Ref<GameObject> panelReward;
   Ref<Text> rewardText;
@@ -56,7 +54,6 @@ class BuyFromShop : public Component {
                const char* event);
   bool owned(const char* packKey);
   int gems();
-  SoundManager* sounds();
   std::string translate(const std::string& term) const;
 };
 

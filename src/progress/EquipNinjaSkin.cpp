@@ -1,7 +1,5 @@
 #include "progress/EquipNinjaSkin.h"
 
-#include "audio/SoundManager.h"
-#include "ninja/PlayerBlink.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "progress/PlayerGemsCounter.h"
+#include "progress/ShopSounds.h"
 #include "progress/WalletStore.h"
 
 namespace tarvolo {
@@ -25,7 +24,6 @@ void showSkinPanel(const Ref<GameObject>& o, bool shown) {
 }  // namespace
 
 void EquipNinjaSkin::start() {
-  soundManager.reset(SoundManager::find(engine()));
   if (!gemsCounter) {
     if (GameObject* hud = engine().find("TopHud")) gemsCounter.reset(hud->getComponent<PlayerGemsCounter>());
   }
@@ -40,11 +38,6 @@ void EquipNinjaSkin::onEnable() {
   if (allSkinsList.empty()) return;  // the first opening refreshes at start
   refreshSkinsOwned();
   checkSkinsEquipped();
-}
-
-SoundManager* EquipNinjaSkin::sounds() {
-  if (!soundManager) soundManager.reset(SoundManager::find(engine()));
-  return soundManager.get();
 }
 
 int EquipNinjaSkin::gems() {
@@ -134,12 +127,12 @@ void EquipNinjaSkin::setSkinType(skinType type) {
 
 void EquipNinjaSkin::buy(skinType type) {
   if (gems() < skin(type).cost) {
-    if (SoundManager* s = sounds()) s->getRingError();
+    playShopSound(engine(), "getRingError");
     return;
   }
   setSkinType(type);
   showSkinPanel(areYouSureUI, true);
-  if (SoundManager* s = sounds()) s->openShop();
+  playShopSound(engine(), "openShop");
 }
 
 void EquipNinjaSkin::buySamuraiSkin() { buy(skinType::samurai); }
@@ -153,7 +146,7 @@ void EquipNinjaSkin::finalizeSkinPurchase() {
   if (gems() < bought.cost) {
     log::warn("EquipNinjaSkin: {} gems are no longer there for the skin; nothing bought", bought.cost);
     showSkinPanel(areYouSureUI, false);
-    if (SoundManager* s = sounds()) s->getRingError();
+    playShopSound(engine(), "getRingError");
     return;
   }
   {
@@ -172,17 +165,17 @@ void EquipNinjaSkin::finalizeSkinPurchase() {
   engine().services().stats().customEvent(bought.event);
   showSkinPanel(areYouSureUI, false);
   showSkinPanel(skindRewardUI, true);
-  if (SoundManager* s = sounds()) s->getCalendarReward();
+  playShopSound(engine(), "getCalendarReward");
 }
 
 void EquipNinjaSkin::cancelSkinPurchase() {
   showSkinPanel(areYouSureUI, false);
-  if (SoundManager* s = sounds()) s->buttonPress();
+  playShopSound(engine(), "buttonPress");
 }
 
 void EquipNinjaSkin::closeRewardScreen() {
   showSkinPanel(skindRewardUI, false);
-  if (SoundManager* s = sounds()) s->claimAchievement();
+  playShopSound(engine(), "claimAchievement");
 }
 
 void EquipNinjaSkin::equip(const std::string& equippedKey) {
@@ -194,7 +187,7 @@ void EquipNinjaSkin::equip(const std::string& equippedKey) {
   }
   refreshSkinsOwned();
   checkSkinsEquipped();
-  if (SoundManager* s = sounds()) s->claimAchievement();
+  playShopSound(engine(), "claimAchievement");
   refreshCharacterSkin();
 }
 
@@ -236,12 +229,15 @@ void EquipNinjaSkin::refreshCharacterSkin() {
   } else {
     log::warn("EquipNinjaSkin: 'Character' has no costume; the worn ninja shows at the next level");
   }
-  for (PlayerBlink* blink : character->getComponentsInChildren<PlayerBlink>(true)) blink->refreshBlinkSkin();
+  // The eyes blink in the worn ninja's colours (the blink sits in the ninja folder,
+  // which reads this one's keys, so it is called by name).
+  for (Component* c : character->getComponentsInChildren<Component>(true)) {
+    if (c->typeName() == "PlayerBlink") c->invokeOperation("refreshBlinkSkin");
+  }
 }
 
 void EquipNinjaSkin::reflect(TypeBuilder<EquipNinjaSkin>& t) {
-  t.field("soundManager", &EquipNinjaSkin::soundManager)
-      .field("gemsCounter", &EquipNinjaSkin::gemsCounter)
+  t.field("gemsCounter", &EquipNinjaSkin::gemsCounter)
       .field("equipDefaultSkinBtn", &EquipNinjaSkin::equipDefaultSkinBtn)
       .field("equipSamuraiSkinBtn", &EquipNinjaSkin::equipSamuraiSkinBtn)
       .field("equipOldManSkinBtn", &EquipNinjaSkin::equipOldManSkinBtn)

@@ -17,7 +17,6 @@ namespace tarvolo {
 class Button;
 class Image;
 class PlayerGemsCounter;
-class SoundManager;
 class Text;
 
 enum class skinType { samurai = 0, oldMan = 1, Cyber = 2 };
@@ -25,7 +24,6 @@ TARVOLO_ENUM_NAMES(skinType, "samurai", "oldMan", "Cyber");
 
 class EquipNinjaSkin : public Component {
  public:
-  Ref<SoundManager> soundManager;      // found at start
   Ref<PlayerGemsCounter> gemsCounter;  // found at start, on "TopHud"
   Ref<Component> giveCostume;          // the ninja's costume on "Character", found when first needed
   Ref<Button> equipDefaultSkinBtn, equipSamuraiSkinBtn, equipOldManSkinBtn, equipCyberNinjaSkinBtn;
@@ -89,7 +87,6 @@ class EquipNinjaSkin : public Component {
   int gems();
   // 1 in the store; a value other than 0 and 1 is logged and read as not set.
   bool flagSet(const std::string& key);
-  SoundManager* sounds();
 };
 
 }  // namespace tarvolo

@@ -1,18 +1,17 @@
 #include "progress/TakeToShop.h"
 
-#include "audio/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Registry.h"
 #include "progress/SaveKeys.h"
+#include "progress/ShopSounds.h"
 #include "progress/ShopHost.h"
 
 namespace tarvolo {
 
 void TakeToShop::start() {
-  soundManager.reset(SoundManager::find(engine()));
   if (ShopHost* host = findShopHost(engine())) host->setWindowOpen(true);
   else log::warn("TakeToShop: no level select screen on 'LevelInfoCanvas'; the prompt cannot open the shop");
   startRoutine(callOut());
@@ -21,7 +20,7 @@ void TakeToShop::start() {
 
 Routine TakeToShop::callOut() {
   co_await wait(kCallDelay);
-  if (SoundManager* s = soundManager.get()) s->askGoToShop();
+  playShopSound(engine(), "askGoToShop");
 }
 
 void TakeToShop::sendToShop() {
@@ -31,13 +30,12 @@ void TakeToShop::sendToShop() {
 
 void TakeToShop::closeThis() {
   if (ShopHost* host = findShopHost(engine())) host->setWindowOpen(false);
-  if (SoundManager* s = soundManager.get()) s->tapButton();
+  playShopSound(engine(), "tapButton");
   gameObject().setActive(false);
 }
 
 void TakeToShop::reflect(TypeBuilder<TakeToShop>& t) {
-  t.field("soundManager", &TakeToShop::soundManager)
-      .op("sendToShop", &TakeToShop::sendToShop)
+  t.op("sendToShop", &TakeToShop::sendToShop)
       .op("closeThis", &TakeToShop::closeThis);
 }
 

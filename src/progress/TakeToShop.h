@@ -7,11 +7,9 @@
 
 namespace tarvolo {
 
-class SoundManager;
 
 class TakeToShop : public Component {
  public:
-  Ref<SoundManager> soundManager;  // found on "PersistentSoundManager"
   static constexpr float kCallDelay = 0.5f;
 
   void start() override;

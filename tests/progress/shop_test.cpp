@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "progress/BuyFromShop.h"
 #include "progress/EquipNinjaSkin.h"
+#include "progress/ShopSounds.h"
+#include "platform/scene/Registry.h"
 #include "worldmap/LevelSelectFixture.h"
 #include "worldmap/LevelsMap.h"
 #include "worldmap/MapLevel.h"
@@ -37,6 +39,12 @@ struct ShopFixture : testkit::LevelSelectFixture {
   int stored(const std::string& key) { return static_cast<int>(engine->prefs().getInt(key)); }
   size_t events(const std::string& name) { return engine->services().scripted()->stats().count(name); }
 };
+
+TEST(ShopSounds, EverySoundTheShopNamesIsASoundManagerOperation) {
+  const ComponentType* manager = ComponentRegistry::instance().find("SoundManager");
+  ASSERT_NE(manager, nullptr);
+  for (const char* sound : kShopSounds) EXPECT_NE(manager->findOperation(sound), nullptr) << sound;
+}
 
 TEST_F(ShopFixture, ExactlyFortyGemsBuyTheSamuraiAfterTheConfirmationWithoutWearingIt) {
   openShop(40);

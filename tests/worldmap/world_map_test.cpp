@@ -34,6 +34,8 @@ TEST_P(PlacementTest, CharacterStandsOnTheExpectedMarkerAndNoWindowOpens) {
   const Placement& p = GetParam();
   prefs().setInt(keys::CurrentWorld, p.world);
   if (p.currentLvl >= 0) prefs().setInt(keys::CurrentLvl, p.currentLvl);
+  // A chest of the level played is already open: only the placement is under test here.
+  if (p.currentLvl >= 0) prefs().setInt(keys::levelReward(p.currentLvl, p.world), 1);
   giveStars(1, p.starsThrough);
   openMap("LevelSelect" + std::to_string(p.world));
   ASSERT_NE(map->CharacterLevel.get(), nullptr);
@@ -287,6 +289,7 @@ TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   giveStars(1, 49);
   prefs().setInt(keys::CurrentWorld, 1);
   prefs().setInt(keys::CurrentLvl, 25);
+  prefs().setInt(keys::levelReward(25, 1), 1);  // its chest was opened on an earlier visit
   openMap("LevelSelect1");
   MapLevel* harbour = marker(50);
   ASSERT_TRUE(harbour->isTravelLevel);
