@@ -339,3 +339,65 @@ TEST_F(ChestFixture, TheDoubledChestPaysFourGemsOnlyForAnAdvertWatchedToTheEnd) 
 
 }  // namespace
 }  // namespace tarvolo
+
+// --- Every language ---
+
+#include "testkit/LabelFit.h"
+
+namespace tarvolo {
+namespace {
+
+class ShopLabelsFit : public ::testing::TestWithParam<const char*> {};
+
+// The shop's pages and panels, the prompt and the chest banner: every label
+// stays inside its box in every language (a long word shrinks, it never spills).
+TEST_P(ShopLabelsFit, EveryLabelStaysInsideItsBox) {
+  struct View {
+    const char* name;
+    void (*open)(Engine&, LevelSelectUI&);
+  };
+  const View views[] = {
+      {"ninjas", [](Engine&, LevelSelectUI& s) { s.openShopDetails(); }},
+      {"worlds-bought", [](Engine& e, LevelSelectUI& s) {
+         e.prefs().setInt(keys::CyberPunkPackBought, 1);
+         s.openShopDetails();
+         e.find("LevelInfoCanvas/UiWindowShop")->getComponent<BuyFromShop>()->showWorldsPage();
+       }},
+      {"confirm", [](Engine& e, LevelSelectUI& s) {
+         e.prefs().setInt(keys::PlayerTotalGems, 60);
+         s.openShopDetails();
+         e.runFrames(1);
+         e.find("LevelInfoCanvas/UiWindowShop")->getComponent<EquipNinjaSkin>()->buyCyberNinjaSkin();
+       }},
+      {"prompt", [](Engine&, LevelSelectUI& s) { s.visitShopAlert->setActive(true); }},
+      {"chest", [](Engine&, LevelSelectUI& s) { s.showLevelReward(2); }},
+  };
+  for (const View& view : views) {
+    SCOPED_TRACE(view.name);
+    auto engine = testkit::makeHeadlessEngineIn(GetParam());
+    engine->prefs().setInt(keys::FirstTimePlay, 1);
+    ASSERT_TRUE(engine->scenes().loadSceneNow("OverWorldUI"));
+    engine->runFrames(3);
+    auto* screen = engine->findObjectOfType<LevelSelectUI>();
+    ASSERT_NE(screen, nullptr);
+    view.open(*engine, *screen);
+    engine->runFrames(60);
+    int checked = 0;
+    // The screen's labels (the map's world-space labels have no box).
+    const GameObject* canvas = &screen->gameObject();
+    auto onScreen = [canvas](const GameObject& label) {
+      for (const Transform* t = &label.transform(); t; t = t->parent()) {
+        if (&t->gameObject() == canvas) return true;
+      }
+      return false;
+    };
+    ASSERT_NO_FATAL_FAILURE(testkit::expectLabelsInsideTheirBoxes(*engine, checked, onScreen));
+    EXPECT_GE(checked, 3) << "the view's labels were measured";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShopLabelsFit, ::testing::Values("en", "fr", "de", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace tarvolo

@@ -152,7 +152,8 @@ visit_shop_prompt["components"].append({"type": "TakeToShop"})
 chest_banner = backdrop("Chest Reward", [panel("Panel", (640, 400), children=[
     title("Level Chest!", -22),
     picture("Chest", "art/shop/chest-open.svg", (0, 50), (170, 140)),
-    label("Text", "Chest Reward is 2 gems!", 32, term=False, pos=(0, -48), rect_size=(-80, 50), anchors=CENTER,
+    label("Text", "Chest Reward is 2 gems!", 32, term=False, pos=(0, -48), rect_size=(-80, 50),
+          anchors=((0, 0.5), (1, 0.5)),
           color=INK, outline=0, wrap=False),
     node("Buttons", (0, 26), (600, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
          children=[
