@@ -137,7 +137,9 @@ shop = {"name": "UiWindowShop", "template": "ui/ShopWindow", "active": False}
 
 # The prompt that invites the player to the shop after a run of won levels.
 visit_shop_prompt = backdrop("VisitShopPrompt", [panel("Panel", (640, 380), children=[
-    title("Visit the shop!", -22),
+    # Clear of the close cross in the corner, whatever the language's length.
+    label("Title", "Visit the shop!", 48, pos=(0, -22), rect_size=(-190, 60), anchors=TOP, pivot=(0.5, 1),
+          color=GOLD, outline=3.5, wrap=False),
     picture("Ninjas", "art/shop/skin-samurai.svg", (-200, 10), (150, 150)),
     label("Body", "New ninjas and new worlds are waiting for you.", 30, pos=(70, 10), rect_size=(380, 140),
           anchors=CENTER, color=INK, outline=0, align="MiddleLeft"),
