@@ -401,3 +401,35 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShopLabelsFit, ::testing::Values("en", "
 
 }  // namespace
 }  // namespace tarvolo
+
+// --- Wearing a ninja inside a level ---
+
+#include "ninja/PlayerBlink.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace tarvolo {
+namespace {
+
+TEST(ShopInALevel, WearingTheLegendNinjaRefreshesTheBlinkOfTheNinjaOnTheLevel) {
+  auto engine = testkit::makeHeadlessEngine();
+  engine->prefs().setInt(keys::OldManSkinOwned, 1);
+  GameObject* character = engine->createObject("Character");
+  GameObject* eyes = engine->createObject("Eyes", &character->transform());
+  auto* sprite = eyes->addComponent<SpriteRenderer>();
+  auto* blink = eyes->addComponent<PlayerBlink>();
+  blink->ninjaEyes.reset(sprite);
+  blink->playerEyesClosed = "art/ninja/eyes-closed.svg";
+  blink->oldManEyesClosed = "art/ninja/oldman-eyes-closed.svg";
+  GameObject* page = engine->createObject("Skins");
+  auto* skins = page->addComponent<EquipNinjaSkin>();
+  engine->runFrames(2);
+
+  log::LogCapture capture;
+  skins->equipOldManSkin();
+  EXPECT_EQ(engine->prefs().getInt(keys::OldManSkinEquipped), 1);
+  EXPECT_EQ(sprite->sprite, blink->oldManEyesClosed) << "the eyes blink in the legend ninja's look at once";
+  EXPECT_TRUE(capture.contains("'Character' has no costume")) << "a ninja without its costume is told, not hidden";
+}
+
+}  // namespace
+}  // namespace tarvolo
