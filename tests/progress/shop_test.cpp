@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "app/RunSummary.h"
+#include "ninja/PlayerBlink.h"
 #include "platform/Log.h"
+#include "platform/scene/Registry.h"
 #include "platform/services/ScriptedServices.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/stats/ScriptedStats.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "progress/BuyFromShop.h"
 #include "progress/EquipNinjaSkin.h"
 #include "progress/ShopSounds.h"
-#include "platform/scene/Registry.h"
+#include "testkit/LabelFit.h"
 #include "worldmap/LevelSelectFixture.h"
 #include "worldmap/LevelsMap.h"
 #include "worldmap/MapLevel.h"
@@ -342,7 +346,6 @@ TEST_F(ChestFixture, TheDoubledChestPaysFourGemsOnlyForAnAdvertWatchedToTheEnd) 
 
 // --- Every language ---
 
-#include "testkit/LabelFit.h"
 
 namespace tarvolo {
 namespace {
@@ -404,8 +407,6 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShopLabelsFit, ::testing::Values("en", "
 
 // --- Wearing a ninja inside a level ---
 
-#include "ninja/PlayerBlink.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace tarvolo {
 namespace {
