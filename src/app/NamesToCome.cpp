@@ -5,6 +5,7 @@ namespace tarvolo {
 namespace {
 
 constexpr NameToCome kNamesToCome[] = {
+    {"GiveNinjaCostume", "checkSkinsEquipped", "EquipNinjaSkin::refreshCharacterSkin, on \"Character\""},
     {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
     {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
 };

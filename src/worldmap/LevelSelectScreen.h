@@ -26,6 +26,11 @@ class LevelSelectScreen {
   virtual void playPoofSound() = 0;
   // The puff shown where the character appears after a long jump (a template; may be null).
   virtual GameObject* characterAppearPuffTemplate() const = 0;
+  // A level chest was opened: the chest banner tells its gems.
+  virtual void showLevelReward(int rewardAmount) = 0;
+  // The banner's claim: pays the gems and closes the banner. False (and
+  // nothing paid) when no banner is showing.
+  virtual bool payLevelReward(int rewardAmount) = 0;
 };
 
 }  // namespace tarvolo

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "progress/PlayerCoinsCounter.h"
 #include "progress/PlayerGemsCounter.h"
@@ -291,6 +292,10 @@ void LevelSelectUI::reflect(TypeBuilder<LevelSelectUI>& t) {
       .field("playLevelButton", &LevelSelectUI::playLevelButton)
       .field("UIShop", &LevelSelectUI::UIShop)
       .field("visitShopAlert", &LevelSelectUI::visitShopAlert)
+      .field("rewardBanner", &LevelSelectUI::rewardBanner)
+      .field("rewardText", &LevelSelectUI::rewardText)
+      .field("claimLevelRewardChest", &LevelSelectUI::claimLevelRewardChest)
+      .field("chestPopupGems", &LevelSelectUI::chestPopupGems)
       .field("windowOpen", &LevelSelectUI::windowOpen)
       .field("levelDataReader", &LevelSelectUI::levelDataReader)
       .field("levType", &LevelSelectUI::levType)
@@ -341,6 +346,7 @@ void LevelSelectUI::reflect(TypeBuilder<LevelSelectUI>& t) {
       .op("subGemsAndGiveLifeOne", &LevelSelectUI::subGemsAndGiveLifeOne)
       .op("subGemsAndGiveLifeThree", &LevelSelectUI::subGemsAndGiveLifeThree)
       .op("openShopDetails", &LevelSelectUI::openShopDetails)
+      .op("claimLevelPrize", &LevelSelectUI::claimLevelPrize)
       .op("openAbilityPage", &LevelSelectUI::openAbilityPage)
       .op("openEventDetails", &LevelSelectUI::openEventDetails)
       .op("openDailyCalendar", &LevelSelectUI::openDailyCalendar)

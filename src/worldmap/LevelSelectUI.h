@@ -16,12 +16,14 @@
 
 #include "platform/Component.h"
 #include "progress/CalendarHost.h"
+#include "progress/ShopHost.h"
 #include "worldmap/CsvTable.h"
 #include "worldmap/LevelSelectScreen.h"
 
 namespace tarvolo {
 
 class Animator;
+class Button;
 class Image;
 class LevelDataCSV;
 class PlayerCoinsCounter;
@@ -30,7 +32,7 @@ class PlayerHeartsCounter;
 class SoundManagerLvSelect;
 class Text;
 
-class LevelSelectUI : public Component, public LevelSelectScreen, public CalendarHost {
+class LevelSelectUI : public Component, public LevelSelectScreen, public CalendarHost, public ShopHost {
  public:
   // Level window.
   Ref<GameObject> UIWindow;
@@ -66,6 +68,13 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   Ref<GameObject> playLevelButton;
   Ref<GameObject> UIShop;
   Ref<GameObject> visitShopAlert;
+  // The level chest banner ("Chest Reward"), its text and its claim button.
+  Ref<GameObject> rewardBanner;
+  Ref<Text> rewardText;
+  Ref<Button> claimLevelRewardChest;
+  // The gems shown on the gem pop-up after a chest is claimed (the wallet
+  // receives the chest's own amount).
+  int chestPopupGems = 2;
 
   bool windowOpen = false;
 
@@ -129,6 +138,10 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   void openTravelDetails(int currentWorld, bool travelingUp) override;
   void playPoofSound() override;
   GameObject* characterAppearPuffTemplate() const override { return characterAppearPuff.get(); }
+  void showLevelReward(int rewardAmount) override;
+  bool payLevelReward(int rewardAmount) override;
+  // The chest banner's button: the map pays the chest of the level played.
+  void claimLevelPrize();
 
   // Level window.
   void setAreaText(int currentWorld);
@@ -147,7 +160,7 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   void subGemsAndGiveLifeThree();
 
   // Other windows.
-  void openShopDetails();
+  void openShopDetails() override;
   void openAbilityPage();
   void openEventDetails();
   void openDailyCalendar();
@@ -164,7 +177,7 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   std::string openWindowName() const override;
 
   // Bottom bar.
-  void checkNGPBought();
+  void checkNGPBought() override;
   void activatePremIcons();
   void setGoBackIcon(int currentWorld);
   void checkVisitShop();

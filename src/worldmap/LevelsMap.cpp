@@ -26,8 +26,9 @@ void LevelsMap::awake() {
 void LevelsMap::onDestroy() { engine().instances().release<LevelsMap>(*this); }
 
 void LevelsMap::start() {
-  if (IsGenerated) Reset();
+  // The screen first: placing the character may open a level chest on it.
   levelSelectUI_.reset(findLevelSelectScreen(engine()));
+  if (IsGenerated) Reset();
 }
 
 LevelSelectScreen* LevelsMap::levelSelectUI() const {
@@ -165,6 +166,7 @@ void LevelsMap::placeOn(MapLevel& marker) {
 void LevelsMap::PlaceCharacterToLastUnlockedLevel() {
   const std::vector<MapLevel*> levels = GetMapLevels();
   if (levels.empty()) return;
+  checkLevelRewardChest();
   MapLevel* last = nullptr;
   for (MapLevel* m : levels) {
     if (!m->IsLocked) last = m;  // sorted: the last open one has the largest Number
@@ -179,7 +181,6 @@ void LevelsMap::PlaceCharacterToLastUnlockedLevel() {
     int target = current + 1;
     const int offset = getLevelsFudgeNum();
     if (target < offset) target = offset + 1;
-    claimLevelPrize();
     // The level after the one played may be closed (a level still to come,
     // or a gap in the records): the character then stays at the level
     // played, or failing that at the furthest open marker.
@@ -199,7 +200,33 @@ void LevelsMap::SetCameraToCharacter() {
   if (cam && mover) cam->SetPosition(mover->transform().position());
 }
 
-void LevelsMap::claimLevelPrize() {}
+void LevelsMap::checkLevelRewardChest() {
+  const std::vector<MapLevel*> levels = GetMapLevels();
+  if (levels.empty()) return;
+  const int lv = prefs().getInt(keys::CurrentLvl, 0);
+  if (lv >= levels.back()->Number || lv < 2) return;
+  MapLevel* level = GetLevel(lv);
+  if (!level || !level->isRewardLevel) return;
+  if (prefs().getInt(keys::NewGamePlus, 0) == 1) return;  // no chests in New Game Plus
+  const std::string key = MapLevel::rewardKey(lv, prefs().getInt(keys::CurrentWorld, 0));
+  if (key.empty() || prefs().getInt(key, 0) != 0) return;
+  // Stored before the banner shows: a chest is offered once, claimed or not.
+  prefs().setInt(key, 1);
+  LevelSelectScreen* ui = levelSelectUI();
+  if (ui) ui->showLevelReward(level->rewardAmount);
+  else log::info("Level {} chest opened; no level select screen to pay it", lv);
+  level->updLevelRewardChest();
+}
+
+void LevelsMap::claimLevelPrize() {
+  const MapLevel* level = GetLevel(prefs().getInt(keys::CurrentLvl, 0));
+  LevelSelectScreen* ui = levelSelectUI();
+  if (!level || !ui) {
+    log::warn("LevelsMap: no chest of the level played to claim");
+    return;
+  }
+  ui->payLevelReward(level->rewardAmount);
+}
 
 void LevelsMap::TeleportToLevelInternal(int number, bool isQuietly) {
   MapLevel* marker = GetLevel(number);
@@ -296,6 +323,7 @@ void LevelsMap::reflect(TypeBuilder<LevelsMap>& t) {
       .op("IsLevelLocked", &LevelsMap::IsLevelLocked)
       .op("getLevelsFudgeNum", &LevelsMap::getLevelsFudgeNum)
       .op("characterLevelNumber", &LevelsMap::characterLevelNumber)
+      .op("checkLevelRewardChest", &LevelsMap::checkLevelRewardChest)
       .op("claimLevelPrize", &LevelsMap::claimLevelPrize);
 }
 

@@ -88,8 +88,11 @@ class LevelsMap : public Component {
   void TeleportToLevelInternal(int number, bool isQuietly);
   void WalkToLevelInternal(int number);
   void RaiseLevelReached(int number, float delay);
-  // The level chest of the level just played; no marker carries a chest
-  // yet, so there is nothing to open.
+  // The chest check as the map opens: the chest of the level played
+  // ("CurrentLvl") opens once, the first time the map opens after it; its
+  // key is stored at once and the level select's banner offers the gems.
+  void checkLevelRewardChest();
+  // The banner's claim: the gems of the chest of "CurrentLvl".
   void claimLevelPrize();
 
   // The level select screen the map lies under (null when the map is open on its own).

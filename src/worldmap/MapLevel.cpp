@@ -26,9 +26,23 @@ void MapLevel::awake() {
   }
 }
 
+std::string MapLevel::rewardKey(int level, int worldCode) {
+  if (worldCode == keys::kCyberWorld || worldCode == keys::kAlienWorld || worldCode <= 499) {
+    return keys::levelReward(level, worldCode);
+  }
+  return "";
+}
+
 void MapLevel::updLevelRewardChest() {
-  show(chestClosed, false);
-  show(chestOpen, false);
+  const std::string key = rewardKey(Number, prefs().getInt(keys::CurrentWorld, 0));
+  if (!isRewardLevel || key.empty() || prefs().getInt(keys::NewGamePlus, 0) == 1) {
+    show(chestClosed, false);
+    show(chestOpen, false);
+    return;
+  }
+  const bool opened = prefs().getInt(key, 0) != 0;
+  show(chestOpen, opened);
+  show(chestClosed, !opened);
 }
 
 std::string MapLevel::getCurrentWorldSuffix() const { return keys::worldSuffix(prefs().getInt(keys::CurrentWorld, 0)); }

@@ -56,9 +56,13 @@ class MapLevel : public Component {
   void enableStars(bool active);
   std::string getCurrentWorldSuffix() const;
   void checkTravelLev();
-  // The level chest of this marker; markers carry no chest yet, so both
-  // chest pictures stay hidden.
+  // Shows the chest of a reward level open or closed (hidden on other
+  // levels, in New Game Plus and in world families without chests).
   void updLevelRewardChest();
+  // The chest key of a level in a world: "LvReward" + level in the regular
+  // worlds (codes up to 499), "LvRewardCyber" / "LvRewardAlien" + level in
+  // 999 / 998; empty for any other world code (no chests there).
+  static std::string rewardKey(int level, int worldCode);
   void ResetScale();
   void Scale(float factor);
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +22,8 @@ namespace tarvolo::testkit {
 struct LevelSelectFixture : UiTaps {
   LevelSelectUI* screen = nullptr;
   std::unique_ptr<TempDir> content_;
+  // Run on the store just before the scene loads (keys a test starts from).
+  std::function<void(PreferenceStore&)> beforeLoad;
 
   void open(int hearts = 3, int gems = 0, bool offscreen = false, HeadlessOptions options = {}) {
     engine = offscreen ? makeOffscreenEngine() : makeHeadlessEngine(options);
@@ -28,6 +31,7 @@ struct LevelSelectFixture : UiTaps {
     engine->prefs().setInt(keys::PlayerLives, hearts);
     engine->prefs().setInt(keys::FirstTimePlay, 1);
     engine->prefs().setInt(keys::PlayerTotalGems, gems);
+    if (beforeLoad) beforeLoad(engine->prefs());
     ASSERT_TRUE(engine->scenes().loadSceneNow("OverWorldUI"));
     engine->runFrames(4);
     screen = engine->findObjectOfType<LevelSelectUI>();

@@ -47,6 +47,11 @@ class RecordingLevelSelect : public Component, public LevelSelectScreen {
   }
   void playPoofSound() override { calls.push_back({"poof", 0, "", 0, false, now()}); }
   GameObject* characterAppearPuffTemplate() const override { return puff; }
+  void showLevelReward(int amount) override { calls.push_back({"showLevelReward", amount, "", 0, false, now()}); }
+  bool payLevelReward(int amount) override {
+    calls.push_back({"payLevelReward", amount, "", 0, false, now()});
+    return true;
+  }
 
   size_t count(const std::string& what) const {
     size_t n = 0;

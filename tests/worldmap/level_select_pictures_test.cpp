@@ -54,7 +54,13 @@ const WindowCase kWindows[] = {
        s.openLevelDetails(57, "Level 57", 2);
      }},
     {"no-hearts", "NoHearts/Panel", 0, [](LevelSelectUI& s) { s.openLevelDetails(6, "Level 6", 0); }},
-    {"shop", "ShopWindow/Panel", 3, [](LevelSelectUI& s) { s.openShopDetails(); }},
+    {"shop", "UiWindowShop/Panel", 3, [](LevelSelectUI& s) { s.openShopDetails(); }},
+    {"shop-worlds", "UiWindowShop/Panel", 3, [](LevelSelectUI& s) {
+       s.openShopDetails();
+       s.engine().find("LevelInfoCanvas/UiWindowShop")->findComponent("BuyFromShop")->invokeOperation("showWorldsPage");
+     }},
+    {"shop-prompt", "VisitShopPrompt/Panel", 3, [](LevelSelectUI& s) { s.visitShopAlert->setActive(true); }},
+    {"chest", "Chest Reward/Panel", 3, [](LevelSelectUI& s) { s.showLevelReward(2); }},
     {"settings", "SettingsWindow/Panel", 3, [](LevelSelectUI& s) { s.showSettings(); }},
     {"calendar", "CalendarWindow/Panel", 3, [](LevelSelectUI& s) {
        s.openDailyCalendar();
@@ -106,7 +112,10 @@ TEST_P(LevelSelectPicture, TheWindowIsWholeAndClearOfTheTopBar) {
   EXPECT_GE(panel->left, 0);
   EXPECT_LE(panel->right, size.width);
   EXPECT_LE(panel->bottom, size.height);
-  auto close = screenBoxOf(*engine, panelTransform->find("Close")->gameObject());
+  // Every window has a way back, but the chest banner, which is left through its claim.
+  Transform* closeTransform = panelTransform->find(std::string(window.name) == "chest" ? "Buttons/Claim" : "Close");
+  ASSERT_NE(closeTransform, nullptr) << "the window has a way back";
+  auto close = screenBoxOf(*engine, closeTransform->gameObject());
   ASSERT_TRUE(close.has_value()) << "the way back is shown";
   for (const char* part : {"Hearts", "Coins", "Gems"}) {
     auto bar = screenBoxOf(*engine, *engine->find(std::string("TopHud/") + part));

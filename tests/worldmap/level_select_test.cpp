@@ -223,7 +223,7 @@ TEST_F(LevelSelectFixture, EveryBottomBarIconOpensAWindowWithAWayBack) {
     const char* back;
   };
   const Case cases[] = {
-      {"Shop", "shop", "ShopWindow/Panel/Close"},
+      {"Shop", "shop", "UiWindowShop/Panel/Close"},
       {"Abilities", "abilities", "AbilitiesWindow/Panel/Close"},
       {"Events", "events", "EventsWindow/Panel/Close"},
       {"Achievements", "achievements", "AchievementsWindow/Panel/Close"},

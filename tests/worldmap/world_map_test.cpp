@@ -34,6 +34,8 @@ TEST_P(PlacementTest, CharacterStandsOnTheExpectedMarkerAndNoWindowOpens) {
   const Placement& p = GetParam();
   prefs().setInt(keys::CurrentWorld, p.world);
   if (p.currentLvl >= 0) prefs().setInt(keys::CurrentLvl, p.currentLvl);
+  // A chest of the level played is already open: only the placement is under test here.
+  if (p.currentLvl >= 0) prefs().setInt(keys::levelReward(p.currentLvl, p.world), 1);
   giveStars(1, p.starsThrough);
   openMap("LevelSelect" + std::to_string(p.world));
   ASSERT_NE(map->CharacterLevel.get(), nullptr);

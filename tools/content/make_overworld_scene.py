@@ -136,7 +136,41 @@ no_hearts = backdrop("NoHearts", [panel("Panel", (760, 490), pos=(0, -45), child
 # --------------------------------------------------------------------------
 # Windows whose contents come later, and the settings page.
 
-shop = placeholder_page("ShopWindow", "Shop", "The shop is on its way.", [act("LevelSelectUI.closeDetails")])
+# The shop window is its own template (tools/content/make_shop_window.py).
+shop = {"name": "UiWindowShop", "template": "ui/ShopWindow", "active": False}
+
+# The prompt that invites the player to the shop after a run of won levels.
+visit_shop_prompt = backdrop("VisitShopPrompt", [panel("Panel", (640, 380), children=[
+    # Clear of the close cross in the corner, whatever the language's length.
+    label("Title", "Visit the shop!", 48, pos=(0, -22), rect_size=(-190, 60), anchors=TOP, pivot=(0.5, 1),
+          color=GOLD, outline=3.5, wrap=False),
+    picture("Ninjas", "art/shop/skin-samurai.svg", (-200, 10), (150, 150)),
+    label("Body", "New ninjas and new worlds are waiting for you.", 30, pos=(70, 10), rect_size=(380, 140),
+          anchors=CENTER, color=INK, outline=0, align="MiddleLeft"),
+    button("Go", (0, 26), (300, 84), [act("TakeToShop.sendToShop", target=SCREEN + "/VisitShopPrompt")], "To the shop",
+           anchors=((0.5, 0), (0.5, 0)), pivot=(0.5, 0), font=34),
+    close_x([act("TakeToShop.closeThis", target=SCREEN + "/VisitShopPrompt")]),
+])])
+visit_shop_prompt["components"].append({"type": "TakeToShop"})
+
+# The level chest banner: the gems of the chest just opened, claimed with its
+# button, or doubled by watching an advert.
+chest_banner = backdrop("Chest Reward", [panel("Panel", (640, 400), children=[
+    title("Level Chest!", -22),
+    picture("Chest", "art/shop/chest-open.svg", (0, 50), (170, 140)),
+    label("Text", "Chest Reward is 2 gems!", 32, term=False, pos=(0, -48), rect_size=(-80, 50),
+          anchors=((0, 0.5), (1, 0.5)),
+          color=INK, outline=0, wrap=False),
+    node("Buttons", (0, 26), (600, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), [{"type": "CentredRow", "spacing": 20}],
+         children=[
+             button("Claim", (-145, 0), (270, 84), [act("LevelSelectUI.claimLevelPrize")], "Claim", font=34),
+             button("Double", (145, 0), (270, 84), [act("DoubleChestGemsBtn.watchAdForDblGemChestBtn",
+                                                       target=SCREEN + "/Chest Reward/Panel/Buttons/Double")],
+                    "Video: +4 gems", font=30, components=[{"type": "DoubleChestGemsBtn"}]),
+         ]),
+])])
+abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",
+                             [act("LevelSelectUI.closeDetails")])
 # The abilities page is the shared template; its way back closes it as every window's does.
 abilities = {"name": "AbilitiesWindow", "template": "ui/AbilitiesPage", "childOverrides": {
     "Panel/Close": {"components": [{"type": "Button", "onClick": [act("LevelSelectUI.closeDetails")]}]}}}
@@ -418,7 +452,9 @@ screen_fields = {
     "debugOptions": W + "DebugOptions",
     "characterAppearPuff": {"template": "fx/DisappearPuff"},
     "playLevelButton": LEVEL + "Play",
-    "UIShop": W + "ShopWindow", "visitShopAlert": BAR + "Shop/VisitShop",
+    "UIShop": W + "UiWindowShop", "visitShopAlert": W + "VisitShopPrompt",
+    "rewardBanner": W + "Chest Reward", "rewardText": W + "Chest Reward/Panel/Text",
+    "claimLevelRewardChest": W + "Chest Reward/Panel/Buttons/Claim",
     "challengeTextObj": LEVEL + "AreaTitles/Challenge",
     "lvNumText": LEVEL + "MissionNumber",
     "levelHeartsCounter": "TopHud", "levelGemsCounter": "TopHud", "levelCoinsCounter": "TopHud",
@@ -445,6 +481,7 @@ screen = {
         bottom_bar, debug_button,
         level_window, no_hearts,
         shop, abilities, events, achievements, calendar, travel, settings,
+        visit_shop_prompt, chest_banner,
         debug_panel,
     ],
 }
@@ -516,5 +553,5 @@ write("scenes/OverWorldUI.json", scene)
 
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
-note_missing_translations({"Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank", "Next Reward In", "Claim Reward!",
-                           "You got {0}!", "You got {0} {1}!", "Gems", "Coins"})
+note_missing_translations({"Chest Reward is {0} gems!", "Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank",
+                           "Next Reward In", "Claim Reward!", "You got {0}!", "You got {0} {1}!", "Gems", "Coins"})

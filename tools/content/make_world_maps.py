@@ -654,7 +654,8 @@ def marker_template():
              "levelFlag": "./Flag", "gotStarSprite": f"{ART}/star-gold.svg", "emptyStarSprite": f"{ART}/star-empty.svg",
              "SolidStarsHoster": "./SolidStars", "SolidStars0": "./SolidStars/SolidStars0",
              "SolidStars1": "./SolidStars/SolidStars1", "SolidStars2": "./SolidStars/SolidStars2",
-             "SolidStars3": "./SolidStars/SolidStars3", "travelBoat": "./Boat", "comingSoonBadge": "./Soon"},
+             "SolidStars3": "./SolidStars/SolidStars3", "travelBoat": "./Boat", "comingSoonBadge": "./Soon",
+             "chestClosed": "./ChestClosed", "chestOpen": "./ChestOpen"},
         ],
         "children": [
             {"name": "Flag", "position": [-0.42, 0.62], "components": [sprite(f"{ART}/flag.svg", (0.62, 0.93), 1)]},
@@ -665,6 +666,11 @@ def marker_template():
             {"name": "Stars", "position": [0, 0.78], "children": [
                 star("Star1", -0.38, -0.08), star("Star2", 0, 0.06), star("Star3", 0.38, -0.08)]},
             {"name": "SolidStars", "position": [0, 0.78], "active": False, "children": [solid_row(n) for n in range(4)]},
+            # The level reward chest beside a marker that carries one (shut until it is opened).
+            {"name": "ChestClosed", "position": [0.66, -0.32], "active": False,
+             "components": [sprite("art/shop/chest-closed.svg", (0.5, 0.42), 6)]},
+            {"name": "ChestOpen", "position": [0.66, -0.32], "active": False,
+             "components": [sprite("art/shop/chest-open.svg", (0.5, 0.42), 6)]},
             {"name": "Lock", "position": [0.36, 0.34], "active": False, "components": [sprite(f"{ART}/lock.svg", (0.42, 0.47), 6)]},
             {"name": "Soon", "position": [0, -0.42], "active": False,
              "components": [sprite(f"{ART}/soon.svg", (1.2, 0.38), 6)],
@@ -750,6 +756,15 @@ def puff_template():
 
 # ------------------------------------------------------------------ scenes
 
+# Gems in a level reward chest: the gem pop-up after a claim shows 2, so the chests hold 2.
+CHEST_GEMS = 2
+
+
+def is_chest_level(number, travel):
+    """Every level whose number ends in 5 carries a chest, opened on the first return to the map after it."""
+    return not travel and number % 10 == 5
+
+
 def level_scene_exists(number, suffix):
     return (ASSETS / "scenes" / f"Level {number}{suffix}.json").exists()
 
@@ -781,7 +796,8 @@ def world_scene(world):
                  {"type": "SpriteRenderer", "sprite": f"{ART}/marker-{world}.svg"},
                  {"type": "MapLevel", "Number": number, "PathPivot": f"Path/W{i + 1}",
                   "SceneName": ("Travel" if travel else (f"Level {number}{w['suffix']}" if level_scene_exists(number, w["suffix"]) else "")),
-                  **({"isTravelLevel": True, "travelingUp": w["up"], "travelToName": w["travel_to"]} if travel else {})}]}
+                  **({"isTravelLevel": True, "travelingUp": w["up"], "travelToName": w["travel_to"]} if travel else {}),
+                  **({"isRewardLevel": True, "rewardAmount": CHEST_GEMS} if is_chest_level(number, travel) else {})}]}
         overrides = {}
         if number >= 100:
             overrides["Number"] = {"components": [{"type": "Text", "fontSize": 32}]}
