@@ -5,7 +5,6 @@ namespace tarvolo {
 namespace {
 
 constexpr NameToCome kNamesToCome[] = {
-    {"GiveNinjaCostume", "checkSkinsEquipped", "EquipNinjaSkin::refreshCharacterSkin, on \"Character\""},
     {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
     {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
 };
