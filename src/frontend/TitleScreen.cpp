@@ -2,8 +2,10 @@
 
 #include "audio/SoundManager.h"
 #include "frontend/WebAddresses.h"
+#include "level/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ShowObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -15,12 +17,7 @@
 namespace tarvolo {
 
 namespace {
-constexpr const char* kLevelSelectScene = "OverWorldUI";
 constexpr int kCurtainSting = 0, kTap = 1, kSecondSting = 3, kTitleMusic = 4, kTermsPrompt = 5;
-
-void show(const Ref<GameObject>& o, bool visible) {
-  if (GameObject* g = o.get()) g->setActive(visible);
-}
 
 // 0 switches a source on, 1 off; any other stored value leaves it as it is.
 void obeySwitch(AudioSource* source, std::int32_t value) {
@@ -113,11 +110,11 @@ Routine TitleScreen::transition() {
   show(loading, true);
   co_await wait(0.75f);
   show(privacyPolicyScroll, false);  // behind the closed curtain
-  levelSelectLoad_ = engine().scenes().loadSceneAsync(kLevelSelectScene, LoadSceneMode::Single);
+  levelSelectLoad_ = engine().scenes().loadSceneAsync(scenes::kLevelSelect, LoadSceneMode::Single);
   // A load that succeeds replaces this scene (and ends this routine).
   while (!levelSelectLoad_->isDone()) co_await nextFrame();
   if (!levelSelectLoad_->succeeded()) {
-    log::error("TitleScreen: the level select '{}' did not open; staying on the title", kLevelSelectScene);
+    log::error("TitleScreen: the level select '{}' did not open; staying on the title", scenes::kLevelSelect);
     backToTitle();
   }
 }

@@ -4,9 +4,11 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "level/SceneNames.h"
 #include "level/starFxController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ShowObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/SceneManager.h"
@@ -18,12 +20,7 @@
 namespace tarvolo {
 
 namespace {
-constexpr const char* kLevelPlayScene = "Main";
-constexpr const char* kLevelSelectScene = "OverWorldUI";
 
-void show(const Ref<GameObject>& o, bool visible) {
-  if (GameObject* g = o.get()) g->setActive(visible);
-}
 bool showing(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
@@ -166,7 +163,7 @@ void UIManager::watchAdForSkipLv() {
 void UIManager::RestartGame() {
   playSound(&SoundManager::buttonPress);
   resumeTime();
-  loadScene(kLevelPlayScene);  // "CurrentLvl" is unchanged: the same level
+  loadScene(scenes::kLevelPlay);  // "CurrentLvl" is unchanged: the same level
 }
 
 void UIManager::NextLevel() {
@@ -176,7 +173,7 @@ void UIManager::NextLevel() {
   // level after the current one otherwise.
   const int next = nextLvl > 0 ? nextLvl : prefs().getInt(keys::CurrentLvl, 1) + 1;
   prefs().setInt(keys::CurrentLvl, next);
-  loadScene(kLevelPlayScene);
+  loadScene(scenes::kLevelPlay);
 }
 
 void UIManager::nextLvToLoad() {
@@ -235,13 +232,13 @@ void UIManager::checkRateGame() {
 
 void UIManager::checkAdsWatched_LoadLvSel() {
   resumeTime();
-  loadScene(kLevelSelectScene);
+  loadScene(scenes::kLevelSelect);
 }
 
 void UIManager::checkAdsWatched_LoadNextLv() {
   resumeTime();
   prefs().setInt(keys::CurrentLvl, prefs().getInt(keys::CurrentLvl, 1) + 1);
-  loadScene(kLevelPlayScene);
+  loadScene(scenes::kLevelPlay);
 }
 
 // --- Shop and skills pages ---

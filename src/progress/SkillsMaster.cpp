@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ShowObject.h"
 #include "progress/AbilityPageSounds.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -38,10 +39,6 @@ TabLook tabLook(ninjaType type) {
     case ninjaType::basic: break;
   }
   return {"Basic Ninja", "Balanced and Agile"};
-}
-
-void show(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get()) g->setActive(on);
 }
 
 }  // namespace

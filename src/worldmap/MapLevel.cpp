@@ -1,6 +1,7 @@
 #include "worldmap/MapLevel.h"
 
 #include "platform/Engine.h"
+#include "platform/ShowObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Registry.h"
 #include "platform/text/Text.h"
@@ -9,12 +10,6 @@
 #include "worldmap/MapCamera.h"
 
 namespace tarvolo {
-
-namespace {
-void show(const Ref<GameObject>& o, bool on) {
-  if (GameObject* g = o.get(); g && g->activeSelf() != on) g->setActive(on);
-}
-}  // namespace
 
 void MapLevel::awake() {
   _originalScale = transform().localScale();
