@@ -10,6 +10,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "testkit/EffectsKit.h"
 #include "testkit/NinjaKit.h"
 #include "testkit/Testkit.h"
 
@@ -62,6 +63,22 @@ class NinjaFixture : public ::testing::Test {
   testkit::NinjaWorld w;
   testkit::Pointer pointer;
   Skull* ninja = nullptr;
+};
+
+// A ninja in flight, at rest, in level 4 with the effects spawner, for the
+// tests that bring level pieces to it; it is never used up while a test
+// sets a piece up.
+class PieceInFlightFixture : public NinjaFixture {
+ protected:
+  PieceInFlightFixture() : NinjaFixture(testkit::NinjaWorldOptions{.level = 4}) {}
+
+  void SetUp() override {
+    NinjaFixture::SetUp();
+    testkit::addEffectsSpawner(*w.engine);
+    flick(anchor());
+    ASSERT_TRUE(ninja->isBallThrown);
+    ninja->isInteracting = true;
+  }
 };
 
 }  // namespace tarvolo

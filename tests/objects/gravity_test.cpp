@@ -24,17 +24,8 @@ namespace {
 
 constexpr Vec2 kSite{200, 60};  // far from the level's own pieces
 
-class GravityTest : public NinjaFixture {
+class GravityTest : public PieceInFlightFixture {
  protected:
-  GravityTest() : NinjaFixture(testkit::NinjaWorldOptions{.level = 4}) {}
-
-  void SetUp() override {
-    NinjaFixture::SetUp();
-    testkit::addEffectsSpawner(*w.engine);
-    flick(anchor());  // in flight, at rest for now
-    ASSERT_TRUE(ninja->isBallThrown);
-    ninja->isInteracting = true;  // never used up while a test sets it up
-  }
 
   GameObject* spawn(const std::string& name, Vec2 at) {
     GameObject* proto = w.engine->findTemplate(name);

@@ -27,17 +27,8 @@ class NinjaExitProbe : public Component {
   }
 };
 
-class LauncherTest : public NinjaFixture {
+class LauncherTest : public PieceInFlightFixture {
  protected:
-  LauncherTest() : NinjaFixture(testkit::NinjaWorldOptions{.level = 4}) {}
-
-  void SetUp() override {
-    NinjaFixture::SetUp();
-    testkit::addEffectsSpawner(*w.engine);
-    flick(anchor());  // in flight, at rest for now
-    ASSERT_TRUE(ninja->isBallThrown);
-    ninja->isInteracting = true;  // never used up while a test sets it up
-  }
 
   template <typename T>
   T* spawn(const std::string& name, Vec2 at, float rotation = 0) {
