@@ -382,6 +382,12 @@ travel_error = node("ErrorBox", (0, 10), (560, 230), components=[image("art/ui/p
     button("Ok", (0, 24), (220, 78), [act("LevelSelectUI.closeTravelError")], "OK", anchors=((0.5, 0), (0.5, 0)),
            pivot=(0.5, 0), font=32),
 ])
+# Travels to (or buys) the destination chosen; one line that shrinks to fit ("Mit Edelsteinen").
+travel_button = button("Travel", (-26, 22), (290, 80), [act("LevelSelectUI.travelToLevel"),
+                                                        act("LevelSelectUI.displayCoinCost")],
+                       "Go!", anchors=((1, 0), (1, 0)), pivot=(1, 0), font=32, active=False, term=False)
+travel_button["children"][0]["components"][1]["wrap"] = False
+travel_button["children"][0]["components"][0]["sizeDelta"] = [-30, 0]
 travel = backdrop("TravelWindow", [panel("Panel", (1000, 500), pos=(0, -36), children=[
     title("World Travel", -18),
     body_text("Sail to another world!", -74, size=28, height=40),
@@ -401,8 +407,7 @@ travel = backdrop("TravelWindow", [panel("Panel", (1000, 500), pos=(0, -36), chi
         {"type": "Text", "text": "", "fontSize": 32, "color": "white", "alignment": "MiddleCenter", "bold": True,
          "outlineWidth": 3.5, "outlineColor": INK, "wrap": False},
         {"type": "Animator", "controller": "NoGoldShake", "unscaledTime": True}], active=False),
-    button("Travel", (-26, 22), (260, 80), [act("LevelSelectUI.travelToLevel"), act("LevelSelectUI.displayCoinCost")],
-           "Go!", anchors=((1, 0), (1, 0)), pivot=(1, 0), font=32, active=False, term=False),
+    travel_button,
     travel_error,
     close_x([act("LevelSelectUI.closeTravelWindow")]),
 ])])
