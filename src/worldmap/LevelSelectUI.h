@@ -3,14 +3,15 @@
 // "OverWorldUI": the level window the map opens for a reached marker
 // (mission number, objective, stars, play button), the no-hearts window and
 // its heart purchases, the bottom bar's world icons, the area titles, the
-// openers of the screen's other windows, and a hidden debug panel.
+// openers of the screen's other windows, world travel, and a hidden debug
+// panel.
 //
 // While `windowOpen` is set the map under the screen ignores taps and drags;
 // every window sets it and every way back clears it.
 //
 // LevelSelectUI.cpp holds the level window, the start of a level and the
 // hearts; LevelSelectWindows.cpp the other windows, the bottom bar and the
-// debug panel.
+// debug panel; LevelSelectTravel.cpp the travel window and the journey.
 #include <cstdint>
 #include <optional>
 #include <string>
