@@ -99,8 +99,10 @@ bool LevelSelectUI::travelKeyOwned(const std::string& travelKey) const {
   const int value = prefs().getInt(travelKey, 0);
   if (value != 0 && value != 1) {
     // Not a value the game writes: the world stays the player's (nothing is
-    // charged twice) and the line says why.
+    // charged twice), the line says why, and the flag is written back so it
+    // is reported once.
     log::warn("LevelSelectUI: '{}' holds {}, not a flag; the world counts as paid for", travelKey, value);
+    prefs().setInt(travelKey, 1);
   }
   return value != 0;
 }

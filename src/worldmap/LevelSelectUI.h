@@ -270,8 +270,8 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
     Ref<Text> LevelSelectUI::*label;
   };
   static const Destination* destinationByKey(const std::string& travelKey);
-  // The travel key is paid for; a stored value that is not a flag is logged
-  // and counts as owned, so nothing is charged twice.
+  // The travel key is paid for; a stored value that is not a flag is logged,
+  // counts as owned (nothing is charged twice) and is stored as 1.
   bool travelKeyOwned(const std::string& travelKey) const;
   // The coinCostTravel entry of a travel key: 0 for a key without one,
   // empty when the list has no (or a negative) entry for it.

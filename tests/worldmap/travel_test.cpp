@@ -281,6 +281,7 @@ TEST_F(TravelTest, CorruptValuesAreLoggedAndCostThePlayerNothing) {
   engine->runFrames(1);
   EXPECT_EQ(labelOf(screen->villageBtnLvTxt), "Go!") << "a world once paid for stays the player's";
   EXPECT_TRUE(logs.contains("'LevelSelect2' holds 7, not a flag"));
+  EXPECT_EQ(engine->prefs().getInt("LevelSelect2"), 1) << "written back as the flag it stands for";
   tap(destination("Village"));
   EXPECT_TRUE(screen->isTravelling());
   EXPECT_EQ(coins(), 500);
