@@ -77,7 +77,8 @@ def level43():
 def level44():
     # A bamboo wall out of the view blocks the way to the goal line; the
     # portal in front of it that leads past sleeps until the floor button
-    # below it is pressed. A bubble pipe sends bubbles up beyond the line.
+    # at the wall's foot is pressed. A bubble pipe sends bubbles up beyond
+    # the line.
     lv = Level(44, "medium", 0)
     lv.build_frame()
     lv.bank(6.0, GROUND_TOP, 14)
@@ -93,9 +94,9 @@ def level44():
 
 
 def level45():
-    # A score level of machinery: a push pad throws the ninja onto a shelf,
-    # a moving platform shuttles between box towers, TNT crates and a
-    # fireball launcher among them.
+    # A score level of machinery: a shelf of boxes on posts, a moving
+    # platform shuttling high over a box tower, TNT crates, boxes on a post
+    # and a fireball launcher, and stone steps at the far end.
     lv = Level(45, "large", TARGET[45])
     lv.build_frame()
     lv.tower(1.5, 2)
@@ -114,8 +115,8 @@ def level45():
 
 def level46():
     # A station high over the start; from it the ninja dives over a wide pit
-    # to the scroll low over its far side, where a fireball launcher fires
-    # up; TNT and boxes beyond.
+    # to the scroll low over its far side; a fireball launcher firing up,
+    # TNT and boxes beyond.
     lv = Level(46, "large", 0, pits=[(6.0, 17.0)])
     lv.build_frame()
     lv.station(1.6, 3.3)
@@ -149,8 +150,8 @@ def level47():
 
 
 def level48():
-    # Four rings: three low over the ground for a flat, strong launch, then
-    # a portal that sends the ninja on past a bamboo wall to the last one.
+    # Four rings: two low over the ground for a flat, strong launch, then a
+    # portal that sends the ninja on past a bamboo wall through the other two.
     lv = Level(48, "large", 0)
     lv.build_frame()
     lv.rings([(-1.8, -0.2), (1.0, 0.1), (10.0, 0.5), (11.9, -0.3)])
@@ -166,7 +167,7 @@ def level48():
 def level49():
     # The world's last level: a chain of three barrels to a far goal line,
     # over a pit, a tall bamboo wall and two more pits with a box tower on
-    # the ground between them; a fireball launcher past the line.
+    # the ground between them; a TNT crate and boxes past the line.
     lv = Level(49, "xlarge", 0, pits=[(6.5, 11.0), (15.0, 24.5), (27.5, 31.0)])
     lv.build_frame()
     lv.barrel(4.5, -0.6, heading=35, power=9)
