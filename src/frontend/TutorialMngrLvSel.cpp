@@ -93,7 +93,7 @@ void TutorialMngrLvSel::update() {
       placeAtCanvas(startLevBtnPos);
       drawInFront(true);
     } else {
-      if (lv1Found_) placeAtWorld(lv1Pos);
+      if (lv1Found_) placeAtWorld(lv1Pos + kMarkerPoint);
       drawInFront(false);
     }
   }
@@ -101,7 +101,7 @@ void TutorialMngrLvSel::update() {
     if (!shown(travelLvBtn)) {
       show(fingerObjectHolder, true);
       tapGesture(true);
-      if (boatFound_) placeAtWorld(boatPos);
+      if (boatFound_) placeAtWorld(boatPos + kMarkerPoint);
       drawInFront(false);
     } else {
       show(fingerObjectHolder, false);
@@ -117,7 +117,8 @@ bool TutorialMngrLvSel::canvasCentreOf(GameObject& uiObject, Vec2& out) const {
   bool found = false;
   forEachUiObject(canvas->gameObject(), root, [&](GameObject& o, const UiRect& r) {
     if (&o == &uiObject) {
-      out = r.center() - root.min();
+      // The lower right of the button, so its caption stays readable under the finger.
+      out = r.pointAt(kButtonPoint) - root.min();
       found = true;
     }
   });

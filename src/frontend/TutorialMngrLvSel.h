@@ -42,6 +42,10 @@ class TutorialMngrLvSel : public Component {
   // The harbour hint shows once boatAfterLevel has stars and boatLevel has none.
   int boatAfterLevel = 50;
   int boatLevel = 51;
+  // Where on a button the finger points (a fraction of its rectangle).
+  static constexpr Vec2 kButtonPoint{0.78f, 0.3f};
+  // And on a marker: its lower right rim, clear of its number (world units from its centre).
+  static constexpr Vec2 kMarkerPoint{0.38f, -0.3f};
 
   void start() override;
   void update() override;

@@ -63,14 +63,13 @@ struct MapFinger : LevelSelectFixture {
     EXPECT_NE(m, nullptr) << "marker " << number;
     return m ? m->gameObject() : screen->gameObject();
   }
-  // The finger's tip lies on the marker as drawn now.
+  // The finger's tip lies on the marker's disc (0.55 units across its centre) as drawn now.
   void expectPointingAt(GameObject& target) {
     ASSERT_TRUE(shown(&finger()));
     auto tip = fingertip(*engine, finger());
     ASSERT_TRUE(tip.has_value());
-    const Vec2 want = engine->worldToScreen(target.transform().position());
-    EXPECT_NEAR(tip->x, want.x, 2) << target.name();
-    EXPECT_NEAR(tip->y, want.y, 2) << target.name();
+    const Vec2 at = engine->mainCamera()->screenToWorld(*tip);
+    EXPECT_LT((at - target.transform().position()).length(), 0.55f) << target.name();
   }
   int layerIndex() { return part("TutorialMngrLvSel").transform().siblingIndex(); }
   int lastLayer() { return static_cast<int>(screen->transform().childCount()) - 1; }
@@ -100,11 +99,10 @@ TEST_F(MapFinger, AFirstGamePointsAtLevelOneThenAtPlayWhileTheLevelWindowIsOpen)
   tapWorld(marker(1).transform().position());
   ASSERT_TRUE(waitFor([&] { return shown(screen->playLevelButton.get()); }, 2)) << "the level window opens";
   engine->step(testkit::kFrame);
+  // On the button, in its lower right (the caption stays readable).
   auto tip = fingertip(*engine, finger());
-  auto play = testkit::screenCenterOf(*engine, *screen->playLevelButton);
-  ASSERT_TRUE(tip && play);
-  EXPECT_NEAR(tip->x, play->x, 2);
-  EXPECT_NEAR(tip->y, play->y, 2);
+  ASSERT_TRUE(tip.has_value());
+  EXPECT_EQ(ui::hitTest(*engine, *tip), screen->playLevelButton.get());
   EXPECT_EQ(layerIndex(), lastLayer()) << "drawn over the level window";
 
   // Closing the window sends it back to the marker; Play puts it away.

@@ -420,6 +420,9 @@ KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0"]
 DEBUG = SCREEN + "/DebugOptions/Panel/"
 ngp_switch = button("NewGamePlus", (340, -165), (300, 76), [act("NGP_Toggle.toggleNGP", target=DEBUG + "NewGamePlus")],
                     "NGP *OFF*", font=28, term=False)
+# A plain face, so the switch's green and red tints show as they are.
+ngp_switch["components"][1] = image("art/ui/chip.svg", imageType="Sliced")
+ngp_switch["components"][2]["pressedSprite"] = "art/ui/chip.svg"
 if registered("NGP_Toggle"):
     ngp_switch["components"].append({"type": "NGP_Toggle", "statusText": DEBUG + "NewGamePlus/Label"})
 debug_panel = backdrop("DebugOptions", [panel("Panel", (1040, 470), children=[
