@@ -4,6 +4,8 @@
 // first game ends, the level camera starts it: a finger slides from the
 // ninja 2 units left and 2 units down, once every 2 s, until the ninja's
 // first launch ends it.
+#include <string>
+
 #include "frontend/LevelTutorial.h"
 #include "level/LaunchTutorialCue.h"
 #include "platform/Component.h"

@@ -3,6 +3,7 @@
 // is won; and the first level's launch hint, sliding until the first launch.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "frontend/TutorialMngrInLv.h"

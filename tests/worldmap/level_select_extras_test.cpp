@@ -3,6 +3,8 @@
 // the plain level-chooser menu.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "level/GameController.h"
 #include "platform/Log.h"
 #include "platform/text/Text.h"
