@@ -1,7 +1,7 @@
 #pragma once
-// What the ninja tells the in-level tutorial (the component on
-// "TutorialMngrInLv", still to come). The ninja finds the component
-// implementing it on that object and does nothing while there is none.
+// What the ninja tells the in-level tutorial (TutorialMngrInLv, on the
+// object of that name). The ninja finds the component implementing it on
+// that object and does nothing while there is none.
 namespace tarvolo {
 
 class LevelTutorial {

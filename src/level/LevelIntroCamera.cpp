@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "level/LaunchTutorialCue.h"
 #include "level/Map.h"
 #include "level/Tags.h"
 #include "level/UIManager.h"
@@ -24,6 +25,9 @@ void LevelIntroCamera::placeCamera(float x, float y) {
 void LevelIntroCamera::start() {
   gameController = GameController::Instance(engine());
   soundManager = SoundManager::Instance(engine());
+  if (GameObject* tut = engine().find("TutorialMngrInLv")) {
+    tutorialController = dynamic_cast<Component*>(tut->getComponent<LaunchTutorialCue>());
+  }
   // The very first level plays its pan in full.
   if (firstTimePlayer() && skipIntroBtn) skipIntroBtn->setActive(false);
 }
@@ -53,6 +57,9 @@ void LevelIntroCamera::update() {
   elapsedTime += time().deltaTime();
   if (elapsedTime >= duration || openingCameraPanComplete) {
     openingCameraPanComplete = true;
+    if (firstTimePlayer()) {
+      if (auto* tutorial = dynamic_cast<LaunchTutorialCue*>(tutorialController.get())) tutorial->activateShootNinjaTutorial();
+    }
     if (skipIntroBtn) skipIntroBtn->setActive(false);
     setEnabled(false);
     if (GameController* gc = gameController.get()) gc->showNinjaSelectButtons();

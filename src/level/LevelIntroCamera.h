@@ -25,6 +25,8 @@ class LevelIntroCamera : public Component {
   int startingNodeInt = 0;
   bool UiIntroCompleted = false;
   bool openingCameraPanComplete = false;
+  // The component on "TutorialMngrInLv" that implements LaunchTutorialCue.
+  Ref<Component> tutorialController;
 
   void start() override;
   void update() override;

@@ -84,6 +84,21 @@ long_bow = {
     "children": [{"name": "Skull", "template": "Skull", "position": [0, 0]}],
 }
 
+# The first level's launch hint: the finger's holder slides from the ninja down and to the left while
+# the finger, pressed in, shows the drag. Only a first game starts it (the camera, when its pan ends).
+launch_tutorial = {
+    "name": "TutorialMngrInLv",
+    "components": [{"type": "TutorialMngrInLv", "fingerObjectHolder": "./FingerHolder",
+                    "tutFinger": "./FingerHolder/Finger"}] if registered("TutorialMngrInLv") else [],
+    "children": [{"name": "FingerHolder", "active": False, "children": [{
+        "name": "Finger",
+        "components": [
+            # The fingertip (near the top of the picture) is the holder's point.
+            {"type": "SpriteRenderer", "sprite": "art/ui/pointing-finger.svg", "size": [1.3, 1.3],
+             "pivot": [0.42, 0.9], "sortingLayerName": "Effects", "sortingOrder": 20},
+            {"type": "Animator", "controller": "LaunchFinger"}]}]}],
+}
+
 POPUPS = 8
 popup_template = {
     "version": 1,
@@ -464,6 +479,7 @@ scene = {
         {"name": "DotsLastTrajectory"},
         score_popups,
         long_bow,
+        launch_tutorial,
         ui,
         top_hud,
         {"name": ADS, "components": [{"type": "AdManager"}]},
@@ -560,12 +576,29 @@ curtain_anim = {
     },
 }
 
+launch_finger_anim = {
+    "version": 1,
+    "comment": "The launch hint's finger: still until told to drag, then pressed in while its holder slides.",
+    "parameters": {"Drag": "bool"},
+    "defaultState": "Idle",
+    "states": {"Idle": {"clip": "idle", "transitions": [{"to": "Drag", "conditions": [{"param": "Drag"}]}]},
+               "Drag": {"clip": "drag", "transitions": [
+                   {"to": "Idle", "conditions": [{"param": "Drag", "is": False}]}]}},
+    "clips": {
+        "idle": {"length": 1, "loop": True, "curves": [{"property": "scale", "keys": [[0, [1, 1]], [1, [1, 1]]]}]},
+        # One slide takes 2 s: pressed in at the ninja, held while sliding, lifted at the end.
+        "drag": {"length": 2, "loop": True, "curves": [{"property": "scale", "interpolation": "smooth", "keys": [
+            [0, [1.1, 1.1]], [0.2, [0.85, 0.85]], [1.8, [0.85, 0.85]], [2, [1.1, 1.1]]]}]},
+    },
+}
+
 
 write("templates/ui/ScorePopup.json", popup_template)
 write("anim/ScorePopup.json", score_popup_anim)
 write("anim/ComboDisplay.json", combo_anim)
 write("anim/StarPop.json", star_pop)
 write("anim/LoadingCurtain.json", curtain_anim)
+write("anim/LaunchFinger.json", launch_finger_anim)
 write("scenes/Main.json", scene)
 
 # Every wording of the scene, and the result expressions the screens write,

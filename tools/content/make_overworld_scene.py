@@ -454,10 +454,20 @@ if registered("AchievementWindowButton"):
         "type": "AchievementWindowButton", "achievementRdySprite": ART + "icon-achievements-ready.svg",
         "achievementNotReadySprite": ART + "icon-achievements.svg", "achievementNotification": "./Ready"})
 
+# The events button carries the news badge: lit until this edition's page has been opened once.
+events_button = icon("Events", ART + "icon-events.svg", (70 + 2 * STEP, 66), [act("LevelSelectUI.openEventDetails")],
+                     LEFT, [node("Badge", (34, 34), (44, 44), components=[
+                         image("art/ui/plus-badge.svg", preserveAspect=True, raycastTarget=False)], active=False)])
+if registered("News"):
+    events_button["components"][-1]["onClick"] += [act("News.setOpen", target="."), act("News.setClosed", target=".")]
+    events_button["components"].append({
+        "type": "News", "notificationObj": "./Badge", "newsIconHolder": ".",
+        "newsIconActive": ART + "icon-events-ready.svg", "newsIconInactive": ART + "icon-events.svg"})
+
 bottom_bar = node("BottomBar", anchors=FILL, children=[
     icon("Shop", ART + "icon-shop.svg", (70, 66), [act("LevelSelectUI.openShopDetails")], LEFT, [visit_shop]),
     icon("Abilities", ART + "icon-abilities.svg", (70 + STEP, 66), [act("LevelSelectUI.openAbilityPage")], LEFT),
-    icon("Events", ART + "icon-events.svg", (70 + 2 * STEP, 66), [act("LevelSelectUI.openEventDetails")], LEFT),
+    events_button,
     achievements_button,
     icon("Calendar", ART + "icon-calendar.svg", (70 + 4 * STEP, 66),
          [act("LevelSelectUI.openDailyCalendar"), on_calendar("SnapToReward")], LEFT, [calendar_badge, calendar_time]),
@@ -490,17 +500,33 @@ def digit_key(key, pos):
 
 
 KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0"]
-debug_panel = backdrop("DebugOptions", [panel("Panel", (720, 470), children=[
+DEBUG = SCREEN + "/DebugOptions/Panel/"
+ngp_switch = button("NewGamePlus", (340, -165), (300, 76), [act("NGP_Toggle.toggleNGP", target=DEBUG + "NewGamePlus")],
+                    "NGP *OFF*", font=28, term=False)
+# A plain face, so the switch's green and red tints show as they are.
+ngp_switch["components"][1] = image("art/ui/chip.svg", imageType="Sliced")
+ngp_switch["components"][2]["pressedSprite"] = "art/ui/chip.svg"
+if registered("NGP_Toggle"):
+    ngp_switch["components"].append({"type": "NGP_Toggle", "statusText": DEBUG + "NewGamePlus/Label"})
+debug_panel = backdrop("DebugOptions", [panel("Panel", (1040, 470), children=[
     label("Title", "Debug", 40, term=False, pos=(0, -18), rect_size=(-120, 56), anchors=TOP, pivot=(0.5, 1),
           color=GOLD, outline=3.5),
-    node("Field", (-170, -84), (260, 64), ((0.5, 1), (0.5, 1)), (0.5, 1), [image("art/ui/chip.svg", imageType="Sliced",
+    node("Field", (-320, -84), (260, 64), ((0.5, 1), (0.5, 1)), (0.5, 1), [image("art/ui/chip.svg", imageType="Sliced",
                                                                 raycastTarget=False)], children=[
         label("Text", "", 40, term=False, color=INK, outline=0, wrap=False)]),
-    node("Keys", (-170, -66), (300, 300), children=[
+    node("Keys", (-320, -66), (300, 300), children=[
         digit_key(k, ((i % 3 - 1) * 94, 114 - (i // 3) * 76)) for i, k in enumerate(KEYS)]),
-    button("PlayLevel", (170, 60), (300, 76), [act("LevelSelectUI.loadLevelDebug")], "Play level", font=28, term=False),
-    button("CompleteAll", (170, -30), (300, 76), [act("LevelSelectUI.completeAllLvs")], "Complete all", font=28, term=False),
-    button("ClearAll", (170, -120), (300, 76), [act("LevelSelectUI.clearAllPrefs")], "Clear all", font=28, red=True, term=False),
+    button("PlayLevel", (20, 90), (300, 76), [act("LevelSelectUI.loadLevelDebug")], "Play level", font=28, term=False),
+    button("CompleteAll", (20, 5), (300, 76), [act("LevelSelectUI.completeAllLvs")], "Complete all", font=28, term=False),
+    button("ClearAll", (20, -80), (300, 76), [act("LevelSelectUI.clearAllPrefs")], "Clear all", font=28, red=True, term=False),
+    # The coin and best-result clearing acts on the level numbers below the count set on the screen.
+    button("ClearLevelCoins", (340, 90), (300, 76), [act("ClearStarsDebug.clearSavedCoins")], "Clear level coins",
+           font=28, red=True, term=False),
+    button("ClearAllCoins", (340, 5), (300, 76), [act("ClearStarsDebug.clearAllSavedCoins")], "Clear all coins",
+           font=28, red=True, term=False),
+    button("ClearBests", (340, -80), (300, 76), [act("ClearStarsDebug.clearAllHighScores")], "Clear best results",
+           font=28, red=True, term=False),
+    ngp_switch,
     close_x([act("LevelSelectUI.hideDebug")]),
 ])])
 debug_button = node("DebugButton", (0, 0), (96, 96), ((0, 1), (0, 1)), (0, 1), [
@@ -563,13 +589,32 @@ for name, button_field, label_field, _, _ in DESTINATIONS:
     screen_fields[button_field] = W + "TravelWindow/Panel/Destinations/" + name
     screen_fields[label_field] = W + "TravelWindow/Panel/Destinations/" + name + "/Price/Label"
 
+# The map's pointing finger: the fingertip is the holder's point. Its layer is moved in front of the
+# windows while it points at the play button and behind them while it points at a map marker.
+map_tutorial = node("TutorialMngrLvSel", anchors=FILL, children=[
+    node("FingerHolder", (0, 0), (84, 84), ((0, 0), (0, 0)), (0.42, 0.92), active=False, children=[
+        node("Finger", anchors=FILL, components=[
+            image("art/ui/pointing-finger.svg", preserveAspect=True, raycastTarget=False),
+            {"type": "Animator", "controller": "TutorialFinger", "unscaledTime": True}])])])
+if registered("TutorialMngrLvSel"):
+    T = SCREEN + "/TutorialMngrLvSel/FingerHolder"
+    map_tutorial["components"].append({
+        "type": "TutorialMngrLvSel", "fingerSprite": "art/ui/pointing-finger.svg",
+        "fingerObjectHolder": T, "tutFinger": T + "/Finger", "startLvBtn": LEVEL + "Play",
+        # The travel window's way in: the finger gives way while that window shows.
+        "travelLvBtn": W + "TravelWindow",
+        # The first world's map: level 1's marker, and the harbour after level 49 (level 50 opens the next world).
+        "lv1MarkerName": "Level1", "boatMarkerName": "Level50", "boatAfterLevel": 49, "boatLevel": 50})
+    screen_fields["tutorialFinger"] = T
+
 screen = {
     "name": SCREEN, "template": "LevelSelectSounds",
     "components": [
         canvas_component(sortingOrder=5),
         screen_fields,
-    ],
+    ] + ([{"type": "ClearStarsDebug"}] if registered("ClearStarsDebug") else []),
     "children": [
+        map_tutorial,
         bottom_bar, debug_button,
         level_window, no_hearts,
         shop, abilities, events, achievements, calendar, travel, settings,
