@@ -10,6 +10,7 @@
 #include <string>
 
 #include "level/Singleton.h"
+#include "progress/NinjaDresser.h"
 
 namespace tarvolo {
 
@@ -23,7 +24,7 @@ class SoundManager;
 class Text;
 class starFxController;
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public NinjaDresser {
  public:
   Ref<SoundManager> soundManager;
   Ref<GameController> gameController;
@@ -130,6 +131,8 @@ class UIManager : public Singleton<UIManager> {
   void openSkillsPage();
   void closeSkillsPage();
   void setStarRenderOrder(int order);
+  // The shop bought or chose a ninja: the ninja in play wears the stored choice.
+  void dressNinjaInPlay() override;
 
   static void reflect(TypeBuilder<UIManager>& t);
 

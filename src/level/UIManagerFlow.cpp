@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "level/LevelNinja.h"
 #include "level/SceneNames.h"
 #include "level/starFxController.h"
 #include "platform/Engine.h"
@@ -276,6 +277,17 @@ void UIManager::closeSkillsPage() {
   playSound(&SoundManager::buttonPress);
   setStarRenderOrder(6);
   show(SkillsPage, false);
+}
+
+void UIManager::dressNinjaInPlay() {
+  GameController* gc = gameController.get();
+  LevelNinja* ninja = gc ? gc->ourCurrentPlayerObj.get() : nullptr;
+  NinjaWardrobe* wardrobe = ninja ? ninja->wardrobe() : nullptr;
+  if (!wardrobe) {
+    log::info("UIManager: no ninja in play to dress");
+    return;
+  }
+  wardrobe->wearStoredNinja();
 }
 
 void UIManager::setStarRenderOrder(int order) {
