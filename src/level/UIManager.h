@@ -8,6 +8,7 @@
 // UIManager.cpp holds the intro and the figures, UIManagerFlow.cpp the
 // pause, the continues, the skip, the ways out and the page openers.
 #include <string>
+#include <vector>
 
 #include "level/Singleton.h"
 #include "progress/NinjaDresser.h"
@@ -78,6 +79,10 @@ class UIManager : public Singleton<UIManager>, public NinjaDresser {
   Ref<GameObject> ReachTheDistance_;
   Ref<GameObject> ReachTheScoreObj;
   Ref<GameObject> GetTheRings;
+  // Parts of the heads-up drawn above the pages that the wide shop and
+  // skills pages would run into (the rank in the left column): hidden while
+  // either page is open.
+  std::vector<Ref<GameObject>> hiddenUnderWidePages;
 
   void start() override;
 
@@ -133,6 +138,12 @@ class UIManager : public Singleton<UIManager>, public NinjaDresser {
   void setStarRenderOrder(int order);
   // The shop bought or chose a ninja: the ninja in play wears the stored choice.
   void dressNinjaInPlay() override;
+
+ private:
+  // Shows the heads-up parts under the wide pages again once neither is open.
+  void showHudUnderWidePages();
+
+ public:
 
   static void reflect(TypeBuilder<UIManager>& t);
 

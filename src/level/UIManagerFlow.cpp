@@ -253,6 +253,7 @@ void UIManager::openShop() {
     log::warn("UIManager: no shop page in this scene");
   }
   setStarRenderOrder(5);
+  showHudUnderWidePages();
   playSound(&SoundManager::openShop);
 }
 
@@ -260,6 +261,7 @@ void UIManager::closeShop() {
   playSound(&SoundManager::buttonPress);
   if (!showing(SkillsPage)) setStarRenderOrder(6);
   show(shopScreen, false);
+  showHudUnderWidePages();
 }
 
 void UIManager::openSkillsPage() {
@@ -271,12 +273,19 @@ void UIManager::openSkillsPage() {
   } else {
     log::warn("UIManager: no skills page in this scene");
   }
+  showHudUnderWidePages();
 }
 
 void UIManager::closeSkillsPage() {
   playSound(&SoundManager::buttonPress);
   setStarRenderOrder(6);
   show(SkillsPage, false);
+  showHudUnderWidePages();
+}
+
+void UIManager::showHudUnderWidePages() {
+  const bool covered = showing(shopScreen) || showing(SkillsPage);
+  for (const Ref<GameObject>& part : hiddenUnderWidePages) show(part, !covered);
 }
 
 void UIManager::dressNinjaInPlay() {

@@ -57,6 +57,8 @@ TEST_F(InLevelShop, BuyingFromThePauseMenuPaysFromTheTopBarAndTheWaitingNinjaWea
   const auto clips = audio.playedClips();
   EXPECT_NE(std::find(clips.begin(), clips.end(), "openShop"), clips.end());
   EXPECT_FALSE(shown(gc->leftArrowSelNinja)) << "only the basic ninja is owned";
+  GameObject& rank = engine->find("TopHud")->transform().find("Rank")->gameObject();
+  EXPECT_FALSE(rank.activeSelf()) << "the rank would cut into the shop's panel";
 
   tap(shopPart("NinjasPage/Samurai/Buy"));
   ASSERT_TRUE(shown("Confirm"));
@@ -79,6 +81,7 @@ TEST_F(InLevelShop, BuyingFromThePauseMenuPaysFromTheTopBarAndTheWaitingNinjaWea
   // The way back returns to the pause menu, and the level plays on from it.
   tap(shopPart("Close"));
   EXPECT_FALSE(shown(ui->shopScreen));
+  EXPECT_TRUE(rank.activeSelf());
   EXPECT_TRUE(shown(ui->pauseMenu));
   EXPECT_TRUE(ui->isPaused());
   tap(child(ui->pauseMenu, "Continue"));

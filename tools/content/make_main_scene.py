@@ -426,6 +426,8 @@ ui = {
         "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",
         "pauseBtn": UI + "/Hud/PauseBtn",
         "shopScreen": UI + "/UiWindowShop", "SkillsPage": UI + "/SkillsPage",
+        # The rank in the left column would cut into the wide shop and skills panels.
+        "hiddenUnderWidePages": ["TopHud/Rank"],
         "rateGamePage": UI + "/RateGamePlaceholder",
         "expression": V + "/Expression", "lifeTotalTxt": UI + "/Hud/Lives/Count",
         "totalScoreTxt": R + "/TotalScore", "totalTimeTxt": UI + "/Hud/Time",
