@@ -14,6 +14,9 @@ class NinjaWardrobe {
   virtual int returnAmtInSkinList() const = 0;
   virtual void cycleThroughSkins(int dir) = 0;
   virtual void checkForAbilitiesUnlocked() = 0;
+  // The shop changed what is owned or worn: take the owned ninjas again and
+  // wear the stored choice (its look and its abilities).
+  virtual void wearStoredNinja() = 0;
   // The shield ability: the next level's first ninja wears a shield.
   virtual bool wearsShieldBonus() const = 0;
 };

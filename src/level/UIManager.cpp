@@ -187,6 +187,7 @@ void UIManager::reflect(TypeBuilder<UIManager>& t) {
       .field("actuallyGoNextLvBtn", &UIManager::actuallyGoNextLvBtn)
       .field("SkillsPage", &UIManager::SkillsPage)
       .field("rateGamePage", &UIManager::rateGamePage)
+      .field("hiddenUnderWidePages", &UIManager::hiddenUnderWidePages)
       .field("expression", &UIManager::expression)
       .field("lifeTotalTxt", &UIManager::lifeTotalTxt)
       .field("totalScoreTxt", &UIManager::totalScoreTxt)

@@ -8,8 +8,10 @@
 // UIManager.cpp holds the intro and the figures, UIManagerFlow.cpp the
 // pause, the continues, the skip, the ways out and the page openers.
 #include <string>
+#include <vector>
 
 #include "level/Singleton.h"
+#include "progress/NinjaDresser.h"
 
 namespace tarvolo {
 
@@ -23,7 +25,7 @@ class SoundManager;
 class Text;
 class starFxController;
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public NinjaDresser {
  public:
   Ref<SoundManager> soundManager;
   Ref<GameController> gameController;
@@ -77,6 +79,10 @@ class UIManager : public Singleton<UIManager> {
   Ref<GameObject> ReachTheDistance_;
   Ref<GameObject> ReachTheScoreObj;
   Ref<GameObject> GetTheRings;
+  // Parts of the heads-up drawn above the pages that the wide shop and
+  // skills pages would run into (the rank in the left column): hidden while
+  // either page is open.
+  std::vector<Ref<GameObject>> hiddenUnderWidePages;
 
   void start() override;
 
@@ -130,6 +136,14 @@ class UIManager : public Singleton<UIManager> {
   void openSkillsPage();
   void closeSkillsPage();
   void setStarRenderOrder(int order);
+  // The shop bought or chose a ninja: the ninja in play wears the stored choice.
+  void dressNinjaInPlay() override;
+
+ private:
+  // Shows the heads-up parts under the wide pages again once neither is open.
+  void showHudUnderWidePages();
+
+ public:
 
   static void reflect(TypeBuilder<UIManager>& t);
 

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "level/GameController.h"
+#include "level/LevelNinja.h"
 #include "level/SceneNames.h"
 #include "level/starFxController.h"
 #include "platform/Engine.h"
@@ -252,6 +253,7 @@ void UIManager::openShop() {
     log::warn("UIManager: no shop page in this scene");
   }
   setStarRenderOrder(5);
+  showHudUnderWidePages();
   playSound(&SoundManager::openShop);
 }
 
@@ -259,6 +261,7 @@ void UIManager::closeShop() {
   playSound(&SoundManager::buttonPress);
   if (!showing(SkillsPage)) setStarRenderOrder(6);
   show(shopScreen, false);
+  showHudUnderWidePages();
 }
 
 void UIManager::openSkillsPage() {
@@ -270,12 +273,30 @@ void UIManager::openSkillsPage() {
   } else {
     log::warn("UIManager: no skills page in this scene");
   }
+  showHudUnderWidePages();
 }
 
 void UIManager::closeSkillsPage() {
   playSound(&SoundManager::buttonPress);
   setStarRenderOrder(6);
   show(SkillsPage, false);
+  showHudUnderWidePages();
+}
+
+void UIManager::showHudUnderWidePages() {
+  const bool covered = showing(shopScreen) || showing(SkillsPage);
+  for (const Ref<GameObject>& part : hiddenUnderWidePages) show(part, !covered);
+}
+
+void UIManager::dressNinjaInPlay() {
+  GameController* gc = gameController.get();
+  LevelNinja* ninja = gc ? gc->ourCurrentPlayerObj.get() : nullptr;
+  NinjaWardrobe* wardrobe = ninja ? ninja->wardrobe() : nullptr;
+  if (!wardrobe) {
+    log::info("UIManager: no ninja in play to dress");
+    return;
+  }
+  wardrobe->wearStoredNinja();
 }
 
 void UIManager::setStarRenderOrder(int order) {

@@ -1,7 +1,10 @@
 #include "ninja/GiveNinjaCostume.h"
 
+#include <algorithm>
+
 #include "level/CoinMagnet.h"
 #include "level/GameController.h"
+#include "level/LevelIntroCamera.h"
 #include "level/ScrollMagnet.h"
 #include "ninja/Skull.h"
 #include "platform/Engine.h"
@@ -110,13 +113,42 @@ void GiveNinjaCostume::start() {
     prefs().setInt(NormalSkinEquipped, 1);
     batch.commit();
   }
+  readOwnedSkins();
+  currentIntCycled = 0;
+  checkSkinsEquipped();
+  checkForAbilitiesUnlocked();
+}
+
+void GiveNinjaCostume::readOwnedSkins() {
   allSkinsList = {NormalSkinEquipped};
   if (readStoredFlag(prefs(), SamuraiSkinOwned)) allSkinsList.push_back(SamuraiSkinEquipped);
   if (readStoredFlag(prefs(), OldManSkinOwned)) allSkinsList.push_back(OldManSkinEquipped);
   if (readStoredFlag(prefs(), CyberNinjaSkinOwned)) allSkinsList.push_back(CyberNinjaSkinEquipped);
-  currentIntCycled = 0;
+}
+
+void GiveNinjaCostume::wearStoredNinja() {
+  readOwnedSkins();
+  // The cycle goes on from the worn ninja; one worn but not owned (a store
+  // changed by hand) is not worn: the basic ninja is.
+  const std::string worn = equippedKey(wornNinjaType());
+  const auto at = std::find(allSkinsList.begin(), allSkinsList.end(), worn);
+  if (at == allSkinsList.end()) {
+    log::warn("GiveNinjaCostume: '{}' is worn but its ninja is not owned; the basic ninja is worn", worn);
+    PreferenceBatch batch(prefs());
+    unEquipAllSkins();
+    prefs().setInt(NormalSkinEquipped, 1);
+    batch.commit();
+    currentIntCycled = 0;
+  } else {
+    currentIntCycled = static_cast<int>(at - allSkinsList.begin());
+  }
   checkSkinsEquipped();
   checkForAbilitiesUnlocked();
+  Skull* ninja = gameObject().getComponent<Skull>();
+  GameController* gc = gameController.get();
+  const LevelIntroCamera* intro = ninja ? ninja->introCamera.get() : nullptr;
+  const bool aimable = !intro || intro->openingCameraPanComplete;
+  if (ninja && gc && !gc->GameOver() && ninja->isAlive && !ninja->isBallThrown && aimable) gc->showNinjaSelectButtons();
 }
 
 void GiveNinjaCostume::cycleThroughSkins(int dir) {

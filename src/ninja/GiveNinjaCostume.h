@@ -58,6 +58,10 @@ class GiveNinjaCostume : public Component, public NinjaWardrobe {
 
   // Wears the next (+1) or previous (-1) owned ninja, wrapping round.
   void cycleThroughSkins(int dir) override;
+  // The shop bought or chose a ninja: the owned ninjas are read again and the
+  // stored choice is worn; a ninja waiting at the launch offers the switch
+  // buttons when there is more than one to wear.
+  void wearStoredNinja() override;
   int returnAmtInSkinList() const override { return static_cast<int>(allSkinsList.size()); }
   // Gives the animator the set of the worn ninja (the basic one when none is worn).
   void checkSkinsEquipped();
@@ -84,6 +88,8 @@ class GiveNinjaCostume : public Component, public NinjaWardrobe {
 
  private:
   const std::string& equippedKey(ninjaType type) const;
+  // The equipped keys of the basic ninja and of each owned one, in order.
+  void readOwnedSkins();
   void setScrollMagnets(bool on);
   void setCoinMagnet(bool on);
 };

@@ -14,6 +14,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/AdvertOffers.h"
 #include "progress/CalendarHost.h"
 #include "progress/DailyRewardUI.h"
 #include "progress/DailyRewards.h"
@@ -286,30 +287,9 @@ void DailyRewardsInterface::claimPressed() {
 }
 
 void DailyRewardsInterface::claimDoubledPressed() {
-  Adverts& adverts = engine().services().adverts();
-  if (advertShowing_) return;
-  // The advert service starts with the first request when nothing has started it yet.
-  if (!adverts.isInitialised()) adverts.initialise(advertGameId, false);
-  if (!adverts.isReady(advertPlacement)) {
-    log::info("DailyRewardsInterface: no advert ready for '{}'; the reward stays to claim", advertPlacement);
-    return;
-  }
-  advertShowing_ = true;
-  Ref<DailyRewardsInterface> self(this);  // the advert closes in a later frame
-  adverts.show(advertPlacement, [self](AdvertResult result) {
-    if (DailyRewardsInterface* me = self.get()) me->advertClosed(result);
-  });
-}
-
-void DailyRewardsInterface::advertClosed(AdvertResult result) {
-  advertShowing_ = false;
-  if (result != AdvertResult::Finished) {
-    log::info("DailyRewardsInterface: the double-reward advert ended {}; nothing is claimed", advertResultName(result));
-    return;
-  }
-  const std::string count = keys::achievementCount("Ads");
-  prefs().setInt(count, prefs().getInt(count) + 1);
-  if (DailyRewards* logic = dailyRewards.get()) logic->ClaimPrizeAfterWatchAd();
+  // The one advert manager shows the advert and, once it is watched to the
+  // end, counts it and claims the reward doubled (DoubledDailyClaim).
+  if (AdvertOffers* offers = findAdvertOffers(engine())) offers->showAdForDblDailyRwrd();
 }
 
 void DailyRewardsInterface::closeRewardPressed() {
@@ -388,8 +368,6 @@ void DailyRewardsInterface::reflect(TypeBuilder<DailyRewardsInterface>& t) {
       .field("cellStepY", &DailyRewardsInterface::cellStepY)
       .field("gemsAlert", &DailyRewardsInterface::gemsAlert)
       .field("wallet", &DailyRewardsInterface::wallet)
-      .field("advertPlacement", &DailyRewardsInterface::advertPlacement)
-      .field("advertGameId", &DailyRewardsInterface::advertGameId)
       .op("UpdateUI", &DailyRewardsInterface::UpdateUI)
       .op("CheckTimeDifference", &DailyRewardsInterface::CheckTimeDifference)
       .op("activateCanvas", &DailyRewardsInterface::activateCanvas)

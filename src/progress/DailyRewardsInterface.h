@@ -19,12 +19,9 @@ class Image;
 class DailyRewards;
 class DailyRewardUI;
 class CalendarHost;
-enum class AdvertResult;
 
 class DailyRewardsInterface : public Component {
  public:
-  static constexpr const char* kDoubleRewardPlacement = "DblDailyRwrd";
-
   Ref<GameObject> canvas;
   Ref<GameObject> dailyRewardPrefab;
   Ref<GameObject> RewardPlaceholderImage;
@@ -62,8 +59,6 @@ class DailyRewardsInterface : public Component {
   float scrollPosition = 1;
   Ref<GameObject> gemsAlert;   // "GetAnyGems"
   Ref<GameObject> wallet;      // "TopHud"
-  std::string advertPlacement = kDoubleRewardPlacement;
-  std::string advertGameId = "tarvolo";
 
   void awake() override;
   void onEnable() override;
@@ -99,14 +94,12 @@ class DailyRewardsInterface : public Component {
 
  private:
   void pay(int day, bool doubled);
-  void advertClosed(AdvertResult result);
   CalendarHost* host() const;
   std::string translate(const std::string& term) const;
   void showNextRewardIn(const std::string& formatted);
   int claimListener_ = 0;
   int initializeListener_ = 0;
   bool built_ = false;
-  bool advertShowing_ = false;
   RoutineHandle countdown_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "progress/NinjaDresser.h"
 #include "progress/PlayerGemsCounter.h"
 #include "progress/ShopSounds.h"
 #include "progress/WalletStore.h"
@@ -162,6 +163,7 @@ void EquipNinjaSkin::finalizeSkinPurchase() {
   }
   refreshSkinsOwned();
   checkSkinsEquipped();
+  dressNinjaInPlay();  // its switch buttons offer the new ninja
   engine().services().stats().customEvent(bought.event);
   showSkinPanel(areYouSureUI, false);
   showSkinPanel(skindRewardUI, true);
@@ -217,9 +219,20 @@ void EquipNinjaSkin::equipCyberNinjaSkin() {
   equip(CyberNinjaSkinEquipped);
 }
 
+void EquipNinjaSkin::dressNinjaInPlay() {
+  GameObject* holder = ninjaDresser.get();
+  if (!holder) return;  // the level select has no ninja in play
+  if (NinjaDresser* dresser = holder->getComponent<NinjaDresser>()) {
+    dresser->dressNinjaInPlay();
+  } else {
+    log::warn("EquipNinjaSkin: '{}' dresses no ninja; the ninja in play keeps its look", holder->name());
+  }
+}
+
 void EquipNinjaSkin::refreshCharacterSkin() {
+  dressNinjaInPlay();
   GameObject* character = engine().find("Character");
-  if (!character) return;  // the level select has no ninja to dress
+  if (!character) return;  // no ninja on show to dress
   if (!giveCostume) giveCostume.reset(character->findComponent("GiveNinjaCostume"));
   if (Component* costume = giveCostume.get()) {
     // The costume gives the animator the set of the worn ninja.
@@ -238,6 +251,7 @@ void EquipNinjaSkin::refreshCharacterSkin() {
 
 void EquipNinjaSkin::reflect(TypeBuilder<EquipNinjaSkin>& t) {
   t.field("gemsCounter", &EquipNinjaSkin::gemsCounter)
+      .field("ninjaDresser", &EquipNinjaSkin::ninjaDresser)
       .field("equipDefaultSkinBtn", &EquipNinjaSkin::equipDefaultSkinBtn)
       .field("equipSamuraiSkinBtn", &EquipNinjaSkin::equipSamuraiSkinBtn)
       .field("equipOldManSkinBtn", &EquipNinjaSkin::equipOldManSkinBtn)

@@ -26,6 +26,9 @@ class EquipNinjaSkin : public Component {
  public:
   Ref<PlayerGemsCounter> gemsCounter;  // found at start, on "TopHud"
   Ref<Component> giveCostume;          // the ninja's costume on "Character", found when first needed
+  // In a level: the object whose NinjaDresser lets the ninja in play wear a
+  // ninja bought or chosen here ("UI"); unset on the level select.
+  Ref<GameObject> ninjaDresser;
   Ref<Button> equipDefaultSkinBtn, equipSamuraiSkinBtn, equipOldManSkinBtn, equipCyberNinjaSkinBtn;
   Ref<Button> buyDefaultSkinBtn, buySamuraiSkinBtn, buyOldManSkinBtn, buyCyberNinjaSkinBtn;
   Ref<Text> samuraiSkinPrice, oldManSkinPrice, cyberSkinPrice;
@@ -68,6 +71,8 @@ class EquipNinjaSkin : public Component {
   void unEquipAllSkins();
   void setSkinType(skinType type);
   void refreshCharacterSkin();
+  // In a level, the ninja in play takes what was bought or chosen.
+  void dressNinjaInPlay();
 
   // The equipped key that holds 1 (the first of the list), or "" when none does.
   std::string wornSkinKey();

@@ -66,6 +66,7 @@ const FitPage kFitPages[] = {
        ui.restrictPlay->setActive(true);
      }},
     {"lost-heart", [](UIManager&, GameController& gc) { gc.showMinusLifePage(); }},
+    {"pause", [](UIManager& ui, GameController&) { ui.PauseBtn_Onclick(); }},
     {"shop-over-defeat", [](UIManager& ui, GameController&) {
        ui.blackBkDrop->setActive(true);
        ui.gameOverMenu->setActive(true);
@@ -110,7 +111,8 @@ TEST_P(LabelsFit, EveryLabelOfTheInLevelPagesStaysInsideItsBox) {
     // The pages shown now (the backdrop and the top bar are not pages).
     std::vector<GameObject*> shown;
     for (GameObject* p : {ui->victoryMenu.get(), ui->statsMenu.get(), ui->statsMenuResults.get(), ui->gameOverMenu.get(),
-                          ui->restrictPlay.get(), ui->minusOnigiriPage.get(), ui->shopScreen.get()}) {
+                          ui->restrictPlay.get(), ui->minusOnigiriPage.get(), ui->pauseMenu.get(),
+                          ui->shopScreen.get()}) {
       if (p && p->activeInHierarchy()) shown.push_back(p);
     }
     ASSERT_FALSE(shown.empty());

@@ -42,7 +42,11 @@ const PageCase kPages[] = {
        ui.playerGemsObj->setActive(true);
      }, 450},
     {"lost-heart", [](UIManager&, GameController& gc) { gc.showMinusLifePage(); }, 320},
-    {"pause", [](UIManager& ui, GameController&) { ui.PauseBtn_Onclick(); }, 260},
+    {"pause", [](UIManager& ui, GameController&) { ui.PauseBtn_Onclick(); }, 400},
+    {"shop-over-pause", [](UIManager& ui, GameController&) {
+       ui.PauseBtn_Onclick();
+       ui.openShop();
+     }, 560},
     {"leave-warning", [](UIManager& ui, GameController& gc) {
        gc.ninjasUsed = 1;
        ui.PauseBtn_Onclick();

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ScriptedServices.h"
 #include "platform/services/Services.h"
+#include "platform/services/stats/ScriptedStats.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "progress/DailyRewardUI.h"
@@ -202,29 +203,59 @@ TEST_F(DailyRewardsTest, SevenDaysAwayShowEveryDayUnclaimedAgain) {
   EXPECT_EQ(engine->prefs().getInt(keys::LastReward), 1) << "the claim overwrites the old day";
 }
 
-TEST_F(DailyRewardsTest, TheAdvertDoublesTheRewardOnlyWhenWatchedToTheEnd) {
+// The doubling button asks the scene's one advert manager ("AdManager") for
+// its rewarded advert: the same placement as every advert, one usage event,
+// and the finished advert counted once for the advert achievement.
+TEST_F(DailyRewardsTest, TheAdvertManagerDoublesTheRewardOnlyWhenWatchedToTheEnd) {
   open(claimed(6, Duration::days(1)));  // day 7: 5 gems
   ASSERT_EQ(logic->availableReward, 7);
-  scripted().adverts().queueResult(AdvertResult::Skipped);
+  const std::string adsCount = keys::achievementCount("Ads");
+  for (AdvertResult early : {AdvertResult::Skipped, AdvertResult::Failed}) {
+    SCOPED_TRACE(advertResultName(early));
+    scripted().adverts().queueResult(early);
+    tap(panelPart("ClaimDouble"));
+    engine->runFrames(2);
+    EXPECT_EQ(scripted().adverts().shown().back(), "rewardedVideo");
+    EXPECT_EQ(gems(), 0) << "an advert closed early grants nothing";
+    EXPECT_EQ(engine->prefs().getInt(keys::LastReward), 6);
+    EXPECT_EQ(engine->prefs().getInt(adsCount), 0);
+    EXPECT_EQ(logic->availableReward, 7) << "the reward stays to claim";
+    EXPECT_TRUE(shown(window->buttonClaimDblAd));
+    EXPECT_FALSE(shown(window->panelReward));
+  }
+
+  scripted().adverts().setReady(false);
+  const size_t asked = scripted().adverts().shown().size();
   tap(panelPart("ClaimDouble"));
   engine->runFrames(2);
-  EXPECT_EQ(scripted().adverts().shown().back(), "DblDailyRwrd");
-  EXPECT_EQ(gems(), 0) << "an advert closed early grants nothing";
-  EXPECT_EQ(engine->prefs().getInt(keys::LastReward), 6);
-  EXPECT_EQ(logic->availableReward, 7) << "the reward stays to claim";
-  EXPECT_TRUE(shown(window->buttonClaimDblAd));
-  EXPECT_FALSE(shown(window->panelReward));
+  EXPECT_EQ(scripted().adverts().shown().size(), asked) << "no advert ready: nothing is shown";
+  EXPECT_EQ(logic->availableReward, 7);
 
+  scripted().adverts().setReady(true);
   scripted().adverts().queueResult(AdvertResult::Finished);
   tap(panelPart("ClaimDouble"));
   engine->runFrames(2);
   EXPECT_EQ(gems(), 10);
   EXPECT_EQ(text(window->textReward), "You got 10 Gems!");
   EXPECT_EQ(engine->prefs().getInt(keys::LastReward), 7);
-  EXPECT_EQ(engine->prefs().getInt(keys::achievementCount("Ads")), 1);
+  EXPECT_EQ(engine->prefs().getInt(adsCount), 1) << "the finished advert is counted once";
+  EXPECT_EQ(engine->services().scripted()->stats().count("DblDailyRwrd"), 4u) << "one event per advert asked for";
   EXPECT_EQ(logic->availableReward, 0);
   EXPECT_FALSE(window->readyToClaim);
   EXPECT_FALSE(shown(window->buttonClaim));
+}
+
+// Without an advert manager in the scene the button offers nothing and loses nothing.
+TEST_F(DailyRewardsTest, WithoutAnAdvertManagerTheDoublingButtonLogsAndKeepsTheReward) {
+  open(claimed(6, Duration::days(1)));
+  engine->find("AdManager")->setActive(false);
+  log::LogCapture logs;
+  tap(panelPart("ClaimDouble"));
+  engine->runFrames(2);
+  EXPECT_TRUE(logs.contains("no advert manager on \"AdManager\"; the advert is not offered"));
+  EXPECT_TRUE(scripted().adverts().shown().empty());
+  EXPECT_EQ(logic->availableReward, 7);
+  EXPECT_EQ(gems(), 0);
 }
 
 TEST_F(DailyRewardsTest, DoubledCoinsAndARewardWithoutAnAmount) {

@@ -221,17 +221,26 @@ TEST_F(LevelSelectFixture, EveryBottomBarIconOpensAWindowWithAWayBack) {
     const char* icon;
     const char* window;
     const char* back;
+    bool standIn = false;  // a titled page with one line, its contents still to come
   };
   const Case cases[] = {
       {"Shop", "shop", "UiWindowShop/Panel/Close"},
       {"Abilities", "abilities", "AbilitiesWindow/Panel/Close"},
-      {"Events", "events", "EventsWindow/Panel/Close"},
+      {"Events", "events", "EventsWindow/Panel/Close", true},
       {"Achievements", "achievements", "AchievementsWindow/Panel/Close"},
       {"Calendar", "calendar", "CalendarWindow/Panel/Close"},
       {"Settings", "settings", "SettingsWindow/Panel/Close"},
-      {"NewGamePlus", "travel", "TravelWindow/Panel/Close"},
-      {"Cyber", "travel", "TravelWindow/Panel/Close"},
-      {"Alien", "travel", "TravelWindow/Panel/Close"},
+      {"NewGamePlus", "travel", "TravelWindow/Panel/Close", true},
+      {"Cyber", "travel", "TravelWindow/Panel/Close", true},
+      {"Alien", "travel", "TravelWindow/Panel/Close", true},
+  };
+  // A stand-in says its contents are on their way.
+  auto readsAsStandIn = [](GameObject& window) {
+    for (Text* t : window.getComponentsInChildren<Text>()) {
+      const std::string line = t->getText();
+      if (line.ends_with("on its way.") || line.ends_with("on their way.")) return true;
+    }
+    return false;
   };
   open();
   engine->prefs().setInt(keys::CyberPunkPackBought, 1);
@@ -242,6 +251,8 @@ TEST_F(LevelSelectFixture, EveryBottomBarIconOpensAWindowWithAWayBack) {
     tap(part(std::string("BottomBar/") + c.icon));
     EXPECT_TRUE(screen->windowOpen);
     EXPECT_EQ(screen->openWindowName(), c.window);
+    const std::string back = c.back;
+    EXPECT_EQ(readsAsStandIn(part(back.substr(0, back.find('/')))), c.standIn);
     EXPECT_EQ(onScreen(screen->settingsButton), std::string(c.icon) != "Abilities") << "the abilities page hides it";
     tap(part(c.back));
     EXPECT_FALSE(screen->windowOpen);

@@ -343,11 +343,23 @@ minus_heart = panel("MinusOnigiriPage", (640, 420), children=[
     ]),
 ])
 
-pause_menu = panel("PauseMenu", (520, 470), children=[
+def page_icon(name, sprite, x, actions, caption):
+    """A big square button of the pause menu that opens a page: its icon over its caption."""
+    return button(name, (x, -40), (170, 190), actions, children=[
+        node("Icon", (0, 28), (100, 100), components=[image(sprite, preserveAspect=True, raycastTarget=False)]),
+        label("Label", caption, 28, pos=(0, 16), rect_size=(-16, 40), anchors=((0, 0), (1, 0)), pivot=(0.5, 0),
+              wrap=False)])
+
+
+# The game's ways on in the left column; the shop and the abilities, which open over the pause, on the right.
+pause_menu = panel("PauseMenu", (800, 470), children=[
     title("Paused", -18),
-    button("Continue", (0, 60), (340, 84), [act("UIManager.ContinueBtn_Onclick")], "Continue"),
-    button("Restart", (0, -40), (340, 84), [act("UIManager.RestartGame")], "Restart"),
-    button("Map", (0, -140), (340, 84), [act("UIManager.MenuBtn_Onclick")], "Map"),
+    button("Continue", (-170, 60), (340, 84), [act("UIManager.ContinueBtn_Onclick")], "Continue"),
+    button("Restart", (-170, -40), (340, 84), [act("UIManager.RestartGame")], "Restart"),
+    button("Map", (-170, -140), (340, 84), [act("UIManager.MenuBtn_Onclick")], "Map"),
+    page_icon("Shop", "art/ui/levelselect/icon-shop.svg", 105, [act("UIManager.openShop")], "Shop"),
+    page_icon("Abilities", "art/ui/levelselect/icon-abilities.svg", 290, [act("UIManager.openSkillsPage")],
+              "Abilities"),
 ])
 
 leave_warning = panel("ReturnToMapWarning", (700, 400), children=[
@@ -375,7 +387,11 @@ def placeholder_page(name, heading, note, close_actions, button_caption=None):
                 children=[panel("Panel", (680, 380), children=children, active=True)])
 
 
-shop = placeholder_page("ShopPlaceholder", "Shop", "The shop is on its way.", [act("UIManager.closeShop")])
+# The shop is the level select's window (tools/content/make_shop_window.py); its way back closes it through the
+# level's menus, and the ninja it sells or dresses is the ninja in play ("UI" dresses it).
+shop = {"name": "UiWindowShop", "template": "ui/ShopWindow", "active": False,
+        "components": [{"type": "EquipNinjaSkin", "ninjaDresser": "UI"}],
+        "childOverrides": {"Panel/Close": {"components": [{"type": "Button", "onClick": [act("UIManager.closeShop")]}]}}}
 # The abilities page is the shared template; its way back closes it through the level's menus.
 skills = {"name": "SkillsPage", "template": "ui/AbilitiesPage", "childOverrides": {
     "Panel/Close": {"components": [{"type": "Button", "onClick": [act("UIManager.closeSkillsPage")]}]}}}
@@ -424,7 +440,9 @@ ui = {
         "statsMenu": UI + "/StatsMenu", "statsMenuResults": R,
         "minusOnigiriPage": UI + "/MinusOnigiriPage", "restrictPlay": UI + "/RestrictPlay",
         "pauseBtn": UI + "/Hud/PauseBtn",
-        "shopScreen": UI + "/ShopPlaceholder", "SkillsPage": UI + "/SkillsPage",
+        "shopScreen": UI + "/UiWindowShop", "SkillsPage": UI + "/SkillsPage",
+        # The rank in the left column would cut into the wide shop and skills panels.
+        "hiddenUnderWidePages": ["TopHud/Rank"],
         "rateGamePage": UI + "/RateGamePlaceholder",
         "expression": V + "/Expression", "lifeTotalTxt": UI + "/Hud/Lives/Count",
         "totalScoreTxt": R + "/TotalScore", "totalTimeTxt": UI + "/Hud/Time",
@@ -443,7 +461,8 @@ if stars_components:
 # Escape and the phone's back button click the way back of the page on top
 # (topmost page first); with no page open, the pause button.
 back_key = {"name": "BackKey", "components": [{"type": "BackKey", "backButtons": [
-    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/ShopPlaceholder/Panel/Close", UI + "/SkillsPage/RewardScreen/Panel/Great",
+    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/UiWindowShop/Panel/PackReward/Box/Ok",
+    UI + "/UiWindowShop/Panel/SkinReward/Box/Ok", UI + "/UiWindowShop/Panel/Confirm/Box/No", UI + "/UiWindowShop/Panel/Close", UI + "/SkillsPage/RewardScreen/Panel/Great",
     UI + "/SkillsPage/ErrorPanel/Panel/Ok", UI + "/SkillsPage/Panel/Close",
     UI + "/ReturnToMapWarning/Buttons/Stay", UI + "/PauseMenu/Continue", UI + "/MinusOnigiriPage/Buttons/Map",
     UI + "/RestrictPlay/Buttons/Map", UI + "/GameOverMenu/Close", UI + "/VictoryMenu/Buttons/Map",

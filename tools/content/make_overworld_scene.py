@@ -169,8 +169,6 @@ chest_banner = backdrop("Chest Reward", [panel("Panel", (640, 400), children=[
                     "Video: +4 gems", font=30, components=[{"type": "DoubleChestGemsBtn"}]),
          ]),
 ])])
-abilities = placeholder_page("AbilitiesWindow", "Abilities", "The abilities are on their way.",
-                             [act("LevelSelectUI.closeDetails")])
 # The abilities page is the shared template; its way back closes it as every window's does.
 abilities = {"name": "AbilitiesWindow", "template": "ui/AbilitiesPage", "childOverrides": {
     "Panel/Close": {"components": [{"type": "Button", "onClick": [act("LevelSelectUI.closeDetails")]}]}}}

@@ -93,6 +93,9 @@ PACKS = [  # card, name, picture, line, operation
 def pack_card(i, card, name, svg, line, operation):
     buy = price_button("Buy", (0, 22), "Buy", 50, [here(operation)], (260, 72))
     buy["components"][0].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0]})
+    # On this narrower button the caption ends clear of the price chip (a long word shrinks instead).
+    caption = next(c for c in buy["children"] if c["name"] == "Label")
+    caption["components"][0]["sizeDelta"] = [-150, 0]
     return node(card, ((i - 0.5) * 470, -10), (440, 320), components=[
         image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False, color=[1, 1, 1, 0.55])], children=[
         picture("Picture", ART + svg, (-100, -16), (180, 135), anchors=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
