@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "level/GameController.h"
 #include "ninja/Skull.h"
 #include "platform/physics/Colliders.h"
 #include "platform/ui/Button.h"
