@@ -166,7 +166,14 @@ void Skull::flightFrame(float dt) {
 
 void Skull::restDetection(float dt) {
   const float speed = rigid2D ? rigid2D->velocity().length() : 0.0f;
-  if (speed > kRestSpeed) {
+  // A ninja that keeps moving without going anywhere is at rest too, or a
+  // bounce that never dies down would never end the flight. A held ninja's
+  // stay begins only when it is let go.
+  const Vec2 at = transform().position();
+  bool goesNowhere = false;
+  if (isInteracting) restArea_.begin(at);
+  else goesNowhere = restArea_.settled(at, dt);
+  if (speed > kRestSpeed && !goesNowhere) {
     timeToRespawn = 0;
     setClockFill(0);
     showClock(false);
@@ -257,6 +264,7 @@ void Skull::throwBall() {
   }
 
   isBallThrown = true;
+  restArea_.begin(transform().position());
   if (jumpsPerFlight_ < 0) jumpsPerFlight_ = doubleJumpCount;
   if (GameController* gc = gameController.get()) gc->hideNinjaSelectButtons();
   checkRingFinder();

@@ -5,7 +5,8 @@
 // dots, the release gives it an impulse. In flight it is an ordinary dynamic
 // body whose sprite follows a small state machine of named animation states
 // (which also resize its capsule), the main camera follows it sideways, and
-// once it has lain still for timeToRespawnMax seconds it is used up and the
+// once it has lain still for timeToRespawnMax seconds (or kept moving within
+// a small circle for a while first, ninja/RestArea.h) it is used up and the
 // next ninja is placed at the start point.
 //
 // Positions are 2D: the engine keeps depth apart from position.
@@ -16,6 +17,7 @@
 #include "level/LevelNinja.h"
 #include "ninja/LaunchStation.h"
 #include "ninja/NinjaPose.h"
+#include "ninja/RestArea.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/scene/Registry.h"
@@ -287,6 +289,7 @@ class Skull : public LevelNinja {
   void resetFlightAbilities();
   void endDashSlowMotion();
 
+  RestArea restArea_;  // the stay that ends a flight going nowhere
   bool missingIntroCameraLogged_ = false;
   bool ending_ = false;  // the disappearing sequence has begun
   RoutineHandle cyberSloMo_;

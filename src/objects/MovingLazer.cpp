@@ -1,6 +1,5 @@
 #include "objects/MovingLazer.h"
 
-#include "level/Tags.h"
 #include "objects/LazerBeam.h"
 #include "objects/PowerLamp.h"
 #include "platform/Engine.h"
@@ -8,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/physics/Colliders.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Registry.h"
 
@@ -23,31 +21,19 @@ constexpr float kMovingColliderMargin = 0.5f;
 }  // namespace
 
 void MovingLazer::start() {
-  if (GameObject* from = startingPoint.get()) {
-    startingPosition = from->transform().position();
-  } else {
-    log::warn("MovingLazer '{}': no startingPoint; the beam starts at the emitter", gameObject().name());
-    startingPosition = transform().position();
-  }
+  const lazerbeam::Beam beam{startingPoint, lazer, lazerCollider};
+  startingPosition = lazerbeam::setUp(*this, "MovingLazer", beam, lazerWidth, kMovingColliderMargin);
   if (!movingEndPoint) log::warn("MovingLazer '{}': no movingEndPoint; the beam does not travel", gameObject().name());
-  if (!lazerCollider) log::warn("MovingLazer '{}': no lazerCollider; the beam cannot kill", gameObject().name());
-  lazerbeam::checkWidth(*this, "MovingLazer", lazerWidth, kMovingColliderMargin);
-  if (LineRenderer* line = lazer.get()) line->setWidth(lazerWidth);
   getEnergySprite();
   applyPowerStartRule();
   startRoutine(animateLaser());
-  if (GameObject* fx = lazerParticleFx.get()) {
-    spawnedLazerParticleFx = engine().instantiate(*fx, startingPosition, 0, transform().parent());
-  }
+  spawnedLazerParticleFx = lazerbeam::spawnTipEffect(*this, lazerParticleFx, startingPosition);
   startRoutine(shootRay());
 }
 
 void MovingLazer::getEnergySprite() { energySprite = powerlamp::findOn(gameObject(), "MovingLazer"); }
 
-void MovingLazer::setLazer(bool enabled) {
-  if (LineRenderer* line = lazer.get()) line->setEnabled(enabled);
-  if (BoxCollider2D* box = lazerCollider.get()) box->setEnabled(enabled);
-}
+void MovingLazer::setLazer(bool enabled) { lazerbeam::show({startingPoint, lazer, lazerCollider}, enabled); }
 
 void MovingLazer::update() {
   // The step is per frame, not per second; a paused game (or a hit-stop)
@@ -55,7 +41,7 @@ void MovingLazer::update() {
   if (time().timeScale() <= 0) return;
   GameObject* tip = movingEndPoint.get();
   if (!tip) return;
-  const Vec2 from = startingPoint ? startingPoint->transform().position() : startingPosition;
+  const Vec2 from = lazerbeam::startOf(startingPoint, startingPosition);
   if (hasCollided) {
     tip->transform().setPosition(from);
     hasCollided = false;
@@ -76,18 +62,13 @@ void MovingLazer::update() {
 void MovingLazer::shootRayCast() {
   const GameObject* tip = movingEndPoint.get();
   if (!tip) return;
-  const Vec2 from = startingPoint ? startingPoint->transform().position() : startingPosition;
+  const Vec2 from = lazerbeam::startOf(startingPoint, startingPosition);
   const RaycastHit2D hit = lazerbeam::lineTest(*this, from, tip->transform().position(), true);
   if (!hit) {
     hasCollided = false;
     return;
   }
-  GameObject& other = *hit.gameObject();
-  lazerbeam::pressButton(other);
-  if (poweredOn) lazerbeam::strike(other, gameObject());
-  if (other.compareTag(tags::Skull)) {
-    if (Rigidbody2D* body = hit.rigidbody()) body->addForce(transform().up() * lazerbeam::kPush);
-  }
+  lazerbeam::touch(hit, *this, poweredOn);
   // Beams pass each other (the line test looks past them); anything else
   // sends this one back to the emitter.
   hasCollided = true;
@@ -95,12 +76,7 @@ void MovingLazer::shootRayCast() {
 
 Routine MovingLazer::animateLaser() {
   for (;;) {
-    if (!lazerSpritesForAnim.empty()) {
-      const auto count = static_cast<std::int32_t>(lazerSpritesForAnim.size());
-      if (currentAnimIndex < 0 || currentAnimIndex >= count) currentAnimIndex = 0;
-      if (LineRenderer* line = lazer.get()) line->sprite = lazerSpritesForAnim[static_cast<size_t>(currentAnimIndex)];
-      currentAnimIndex = (currentAnimIndex + 1) % count;
-    }
+    lazerbeam::nextFrame(lazer, lazerSpritesForAnim, currentAnimIndex);
     co_await wait(kMovingFrameTime);
   }
 }

@@ -11,7 +11,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/physics/Colliders.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Registry.h"
 
@@ -25,28 +24,16 @@ constexpr float kTimedColliderMargin = 2;
 constexpr float kTimedRadToDeg = 57.29578f;
 }  // namespace
 
-Vec2 TimedLazerNew::from() const {
-  const GameObject* at = startingPoint.get();
-  return at ? at->transform().position() : startingPosition;
-}
+Vec2 TimedLazerNew::from() const { return lazerbeam::startOf(startingPoint, startingPosition); }
 
 void TimedLazerNew::start() {
-  if (GameObject* at = startingPoint.get()) {
-    startingPosition = at->transform().position();
-  } else {
-    log::warn("TimedLazerNew '{}': no startingPoint; the beam starts at the emitter", gameObject().name());
-    startingPosition = transform().position();
-  }
+  const lazerbeam::Beam beam{startingPoint, lazer, lazerCollider};
+  startingPosition = lazerbeam::setUp(*this, "TimedLazerNew", beam, lazerWidth, kTimedColliderMargin);
   if (!maxEndPoint) log::warn("TimedLazerNew '{}': no maxEndPoint; the beam reaches nowhere", gameObject().name());
-  if (!lazerCollider) log::warn("TimedLazerNew '{}': no lazerCollider; the beam cannot kill", gameObject().name());
-  lazerbeam::checkWidth(*this, "TimedLazerNew", lazerWidth, kTimedColliderMargin);
   if (!(setTimeActive > 0)) log::warn("TimedLazerNew '{}': setTimeActive is {}; the beam never comes on", gameObject().name(), setTimeActive);
-  if (LineRenderer* line = lazer.get()) line->setWidth(lazerWidth);
   ourHitPos = maxEndPoint ? maxEndPoint->transform().position() : startingPosition;
   getEnergySprite();
-  if (GameObject* fx = lazerParticleFx.get()) {
-    spawnedLazerParticleFx = engine().instantiate(*fx, ourHitPos, 0, transform().parent());
-  }
+  spawnedLazerParticleFx = lazerbeam::spawnTipEffect(*this, lazerParticleFx, ourHitPos);
   timeActive = setTimeActive;
   timeDown = setTimeDown;
   if (BoxCollider2D* box = lazerCollider.get()) lazerColliderObjStartPos = box->transform().position();
@@ -59,8 +46,7 @@ void TimedLazerNew::start() {
 void TimedLazerNew::getEnergySprite() { energySprite = powerlamp::findOn(gameObject(), "TimedLazerNew"); }
 
 void TimedLazerNew::setLazer(bool enabled) {
-  if (LineRenderer* line = lazer.get()) line->setEnabled(enabled);
-  if (BoxCollider2D* box = lazerCollider.get()) box->setEnabled(enabled);
+  lazerbeam::show({startingPoint, lazer, lazerCollider}, enabled);
   if (GameObject* fx = spawnedLazerParticleFx.get(); fx && fx->activeSelf() != enabled) fx->setActive(enabled);
 }
 
@@ -107,13 +93,8 @@ void TimedLazerNew::shootRayCast() {
     ourHitPos = end->transform().position();
     return;
   }
-  GameObject& other = *hit.gameObject();
-  if (!other.compareTag(tags::OutOfMap)) ourHitPos = hit.point;
-  lazerbeam::pressButton(other);
-  if (poweredOn && active) lazerbeam::strike(other, gameObject());
-  if (other.compareTag(tags::Skull)) {
-    if (Rigidbody2D* body = hit.rigidbody()) body->addForce(transform().up() * lazerbeam::kPush);
-  }
+  if (!hit.gameObject()->compareTag(tags::OutOfMap)) ourHitPos = hit.point;
+  lazerbeam::touch(hit, *this, poweredOn && active);
 }
 
 void TimedLazerNew::drawLazer() {
@@ -136,12 +117,7 @@ void TimedLazerNew::drawLazer() {
 
 Routine TimedLazerNew::animateLaser() {
   for (;;) {
-    if (!lazerSpritesForAnim.empty()) {
-      const auto count = static_cast<std::int32_t>(lazerSpritesForAnim.size());
-      if (currentAnimIndex < 0 || currentAnimIndex >= count) currentAnimIndex = 0;
-      if (LineRenderer* line = lazer.get()) line->sprite = lazerSpritesForAnim[static_cast<size_t>(currentAnimIndex)];
-      currentAnimIndex = (currentAnimIndex + 1) % count;
-    }
+    lazerbeam::nextFrame(lazer, lazerSpritesForAnim, currentAnimIndex);
     co_await wait(kTimedFrameTime);
   }
 }

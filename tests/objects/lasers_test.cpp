@@ -15,6 +15,7 @@
 #include "objects/LaserTarget.h"
 #include "objects/MovingLazer.h"
 #include "objects/TimedLazerNew.h"
+#include "platform/Log.h"
 #include "platform/render/LineRenderer.h"
 #include "testkit/LampColors.h"
 
@@ -73,6 +74,52 @@ class Lasers : public ContactFixture {
     return b;
   }
 };
+
+// ------------------------------------------------------------ both beams
+
+// Both emitters start up through one beam set-up: an emitter without its
+// start point or its killing box, or too narrow to kill, says so once in
+// the log under its own kind and name, and its beam starts at the emitter,
+// drawn at its width, with the tip's glow beside the emitter.
+struct SetUpCase {
+  const char* kind;
+  float narrowWidth;  // the drawn width that leaves the beam no killing box
+};
+
+TEST_F(Lasers, BothEmittersSetUpTheirBeamAlikeAndNameWhatIsMissing) {
+  for (const SetUpCase c : {SetUpCase{"MovingLazer", 0.5f}, SetUpCase{"TimedLazerNew", 2}}) {
+    SCOPED_TRACE(c.kind);
+    log::LogCapture logs;
+    GameObject* emitter = spawn(c.kind, {300, 40});
+    ASSERT_NE(emitter, nullptr);
+    emitter->setName("Bare");
+    LineRenderer* line = nullptr;
+    Ref<GameObject>* glow = nullptr;
+    Vec2* start = nullptr;
+    if (auto* m = emitter->getComponent<MovingLazer>()) {
+      m->startingPoint.reset();
+      m->lazerCollider.reset();
+      m->lazerWidth = c.narrowWidth;
+      line = m->lazer.get(), glow = &m->spawnedLazerParticleFx, start = &m->startingPosition;
+    } else if (auto* t = emitter->getComponent<TimedLazerNew>()) {
+      t->startingPoint.reset();
+      t->lazerCollider.reset();
+      t->lazerWidth = c.narrowWidth;
+      line = t->lazer.get(), glow = &t->spawnedLazerParticleFx, start = &t->startingPosition;
+    }
+    ASSERT_TRUE(line && glow && start);
+    w.step();
+
+    const std::string who = std::string(c.kind) + " 'Bare': ";
+    EXPECT_EQ(logs.count(who + "no startingPoint; the beam starts at the emitter"), 1u);
+    EXPECT_EQ(logs.count(who + "no lazerCollider; the beam cannot kill"), 1u);
+    EXPECT_EQ(logs.count(who + "lazerWidth"), 1u) << "the narrow width is reported";
+    EXPECT_EQ(*start, emitter->transform().position());
+    EXPECT_FLOAT_EQ(line->startWidth, c.narrowWidth);
+    ASSERT_TRUE(*glow);
+    EXPECT_EQ((*glow)->transform().parent(), emitter->transform().parent()) << "the glow is made beside the emitter";
+  }
+}
 
 // ------------------------------------------------------------ moving beam
 

@@ -11,7 +11,8 @@ void Canvas::reflect(TypeBuilder<Canvas>& t) {
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .field("overlay", &Canvas::overlay)
       .field("sortingLayerName", &Canvas::sortingLayerName)
-      .field("sortingOrder", &Canvas::sortingOrder);
+      .field("sortingOrder", &Canvas::sortingOrder)
+      .field("onlyControlsTakePresses", &Canvas::onlyControlsTakePresses);
 }
 
 float canvasScaleFor(const Canvas& canvas, float screenW, float screenH) {

@@ -22,6 +22,9 @@ class Canvas : public Component {
   bool overlay = true;
   std::string sortingLayerName = "UI";
   int sortingOrder = 0;
+  // A bar over the level (the top bar): only its controls take presses; a
+  // press on its panels and labels goes on to whatever is behind them.
+  bool onlyControlsTakePresses = false;
 
   // The control under the current press, until the release (UI input step).
   Ref<Selectable> pressedControl;

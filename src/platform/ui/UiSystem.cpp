@@ -12,21 +12,27 @@ namespace tarvolo::ui {
 
 namespace {
 
-bool catchesPointer(const GameObject& o) {
-  for (const auto& c : o.components()) {
-    if (c->isDestroyed() || !c->enabled()) continue;
-    if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) return true;
-    if (auto* txt = dynamic_cast<const Text*>(c.get()); txt && txt->raycastTarget) return true;
-  }
-  return false;
-}
-
 // The control a press on `o` belongs to: on it or on an ancestor.
 Selectable* selectableFor(GameObject* o) {
   for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
     if (Selectable* s = o->getComponent<Selectable>(); s && s->enabled()) return s;
   }
   return nullptr;
+}
+
+// Whether a press on `o` stops at it: a raycast target does (seen or not, so
+// an invisible panel still keeps presses from the level), except on a canvas
+// where only controls take presses, whose panels, bars and labels, however
+// wide, let a press through to the pieces behind them.
+bool catchesPointer(GameObject& o, const Canvas& canvas) {
+  bool target = false;
+  for (const auto& c : o.components()) {
+    if (c->isDestroyed() || !c->enabled()) continue;
+    if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) target = true;
+    if (auto* txt = dynamic_cast<const Text*>(c.get()); txt && txt->raycastTarget) target = true;
+  }
+  if (!target) return false;
+  return !canvas.onlyControlsTakePresses || selectableFor(&o) != nullptr;
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ GameObject* hitTest(Engine& engine, Vec2 screen) {
     UiRect root = canvasRect(*canvas, w, h, &scale);
     const Vec2 p{screen.x / scale, (h - screen.y) / scale};
     forEachUiObject(canvas->gameObject(), root, [&](GameObject& o, const UiRect& r) {
-      if (r.contains(p) && catchesPointer(o)) top = &o;
+      if (r.contains(p) && catchesPointer(o, *canvas)) top = &o;
     });
   }
   return top;
