@@ -230,9 +230,9 @@ TEST_F(LevelSelectFixture, EveryBottomBarIconOpensAWindowWithAWayBack) {
       {"Achievements", "achievements", "AchievementsWindow/Panel/Close"},
       {"Calendar", "calendar", "CalendarWindow/Panel/Close"},
       {"Settings", "settings", "SettingsWindow/Panel/Close"},
-      {"NewGamePlus", "travel", "TravelWindow/Panel/Close", true},
-      {"Cyber", "travel", "TravelWindow/Panel/Close", true},
-      {"Alien", "travel", "TravelWindow/Panel/Close", true},
+      {"NewGamePlus", "travel", "TravelWindow/Panel/Close"},
+      {"Cyber", "travel", "TravelWindow/Panel/Close"},
+      {"Alien", "travel", "TravelWindow/Panel/Close"},
   };
   // A stand-in says its contents are on their way.
   auto readsAsStandIn = [](GameObject& window) {
