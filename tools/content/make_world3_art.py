@@ -246,8 +246,9 @@ def templates():
             {"type": "BackgroundCover"}]},
         "Ground": {"name": "Ground", "tag": "Ground", "components": [
             {"type": "BoxCollider2D", "size": [6, 4.5], "offset": [0, -2.25], "friction": 0.6},
-            sprite("ground-fill.svg", [6, 4.5], 0), {"type": "hitVfx", "vfxObjType": "stone"}],
-            "children": [{"name": "Snow", "components": [sprite("ground-top.svg", [6, 0.8], 2)]}]},
+            # Drawn a little wider than the collider, so neighbouring pieces overlap without a seam.
+            sprite("ground-fill.svg", [6.06, 4.5], 0), {"type": "hitVfx", "vfxObjType": "stone"}],
+            "children": [{"name": "Snow", "components": [sprite("ground-top.svg", [6.06, 0.8], 2)]}]},
         "Wall": {"name": "Wall", "tag": "Ground", "components": [
             {"type": "BoxCollider2D", "size": [1, 14], "offset": [0, 7], "friction": 0.4},
             sprite("wall-rock.svg", [1, 14], 1), {"type": "hitVfx", "vfxObjType": "stone"}]},

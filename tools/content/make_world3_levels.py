@@ -28,7 +28,7 @@ from world3_builder import MountainLevel  # noqa: E402
 
 # The score each GetTheScore level asks for.
 TARGET = {"first_planet": 1500, "two_planets": 2400, "black_hole_pit": 4000, "heights": 3400, "heavy_barrel": 3500,
-          "station_to_the_planets": 3500, "portal_to_the_peak": 3000, "pad_and_pulse": 2500, "the_summit": 5000}
+          "station_to_the_planets": 3500, "portal_to_the_peak": 3000, "pad_and_pulse": 2500}
 
 
 def first_planet(n):
@@ -168,7 +168,7 @@ def enemies_on_planets(n):
 
 
 def rings_past_laser(n):
-    # Rings through a downward-heavy zone and out past a timed laser.
+    # Three rings along a long arc; a timed laser blinks beyond the last.
     lv = MountainLevel(n, "medium", 0, sky=12)
     lv.build_frame()
     lv.rings([(-1.0, 1.6), (2.5, 2.2), (6.0, 1.0)])
@@ -380,23 +380,18 @@ def relay_to_the_line(n):
     return lv
 
 
-def the_summit(n):
-    # The second harder level: a score level across the summit, where a
-    # black hole, two planets, a gravity zone and lasers keep the boxes.
-    lv = MountainLevel(n, "large", TARGET["the_summit"], pits=[(8.0, 12.0)], sky=12)
+def rings_over_the_pulse(n):
+    # Three rings along a long arc over a pulsing laser; a planet beyond
+    # the last catches a flight that falls short of the boxes.
+    lv = MountainLevel(n, "medium", 0, sky=12)
     lv.build_frame()
-    lv.moving_laser(3.0, GROUND_TOP, length=3.0, speed=8)
-    lv.gravity_zone(6.0, 0.0, up=False, width=2.0, height=4.0, strength=2.0)
-    lv.black_hole(10.0, 0.0)
-    lv.planet(15.0, 1.5)
-    lv.tower(15.0, 2)
-    lv.timed_laser(18.5, GROUND_TOP, reach=3.0, on=1.0, off=1.0)
-    lv.pyramid(22.0, 3)
-    lv.planet(27.0, 1.5, kind="big")
-    lv.tower(27.0, 3)
-    lv.tnt(30.0)
-    lv.stone_wall(33.0, 2, boxes_on_top=2)
-    lv.coins([(-3.0, 1.0), (-1.0, 2.0), (1.0, 2.5), (3.0, 2.6), (5.0, 2.2)])
+    lv.rings([(-1.0, 1.6), (2.5, 2.2), (6.0, 1.0)])
+    lv.moving_laser(4.0, GROUND_TOP, length=2.0, speed=8)
+    lv.planet(11.0, 0.5)
+    lv.tower(11.0, 2)
+    lv.pyramid(16.0, 3)
+    lv.pine(21.0)
+    lv.coins([(-3.0, 0.6), (0.8, 2.2), (4.2, 1.8), (7.0, 0.2), (7.8, -0.8)])
     return lv
 
 
@@ -419,7 +414,7 @@ def scroll_on_the_big_planet(n):
 LEVELS = [first_planet, two_planets, heavy_barrel, goal_over_lift, scroll_over_planet, barrel_over_the_gorge,
           scroll_in_the_pull, enemies_on_ledge, scroll_behind_laser, rings_past_laser, heights, rings_round_a_planet,
           blast_on_the_planet, black_hole_pit, portal_to_the_peak, station_to_the_planets, scroll_on_the_big_planet,
-          rings_before_the_hole, rings_up_zone, scroll_over_the_beam, the_summit, patrol_on_the_ledge, relay_to_the_line,
+          rings_before_the_hole, rings_over_the_pulse, scroll_over_the_beam, rings_up_zone, patrol_on_the_ledge, relay_to_the_line,
           enemies_on_planets, pad_and_pulse]
 FIRST = 100
 
