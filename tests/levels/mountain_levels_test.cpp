@@ -13,8 +13,10 @@
 #include "worldmap/WorldMapFixture.h"
 #include "level/GameController.h"
 #include "level/Map.h"
+#include "objects/ButtonOnOff.h"
 #include "objects/DeathZone.h"
 #include "objects/GravityModifier.h"
+#include "objects/IcanUseButton.h"
 #include "objects/Planet.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Colliders.h"
@@ -92,6 +94,20 @@ TEST_P(MountainLevel, NoPullZoneOrBeamReachesTheStartAndTheDeadlyZoneHoldsTheLev
     EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
     EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
     EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
+  }
+}
+
+TEST_P(MountainLevel, EveryButtonDrivesThePiecesItNames) {
+  for (ButtonOnOff* button : engine->findObjectsOfType<ButtonOnOff>()) {
+    SCOPED_TRACE(button->gameObject().name());
+    ASSERT_FALSE(button->nameOfObjsControlledByButton.empty());
+    EXPECT_EQ(button->objsControlledByButton.size(), button->nameOfObjsControlledByButton.size())
+        << "a name the button lists is no switchable piece of the level";
+    for (IcanUseButton* piece : button->objsControlledByButton) {
+      EXPECT_TRUE(piece->isControlledByButton);
+      // A button that switches pieces off finds them on, one that switches them on finds them off.
+      EXPECT_EQ(piece->poweredOn, !button->buttonTurnsOnObjects);
+    }
   }
 }
 

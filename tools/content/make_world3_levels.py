@@ -337,11 +337,13 @@ def blast_on_the_planet(n):
 
 
 def pad_and_pulse(n):
-    # A push pad throws a low flight up over a pulsing laser to the boxes.
+    # A push pad throws a low flight up over a pulsing laser to the boxes;
+    # a floor button before the pad switches the laser off for good.
     lv = MountainLevel(n, "medium", TARGET["pad_and_pulse"], sky=13)
     lv.build_frame()
     lv.push_pad(2.0, rotation=-30)
-    lv.moving_laser(5.0, GROUND_TOP, length=4.0, speed=9)
+    laser = lv.moving_laser(5.0, GROUND_TOP, length=4.0, speed=9, controlled=True)
+    lv.floor_button(-0.5, [laser], turns_on=False)
     lv.tower(8.0, 3)
     lv.pyramid(11.5, 3)
     lv.stone_steps(15.0, 3, box_on_top=True)
