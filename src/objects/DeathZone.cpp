@@ -16,6 +16,12 @@ void DeathZone::onTriggerExit2D(Collider2D& other) {
   // leaving every area; only a body that moved out has left.
   const CapsuleCollider2D* body = ninja->circleCol2D.get();
   if (!body || !body->isActiveAndEnabled()) return;
+  // A collider that changes (the ninja's turns from a trigger into a solid
+  // body at launch) also reports leaving; a ninja whose centre is still
+  // inside the area has not left it.
+  for (const Collider2D* zone : gameObject().getComponents<Collider2D>()) {
+    if (zone->isTrigger() && zone->isActiveAndEnabled() && zone->overlapPoint(body->transform().position())) return;
+  }
   ninja->killPlayer();
 }
 

@@ -1,4 +1,4 @@
-// How hard the levels of world 1 are, measured on the fixed grid of coarse
+// How hard the levels of worlds 1 and 3 are, measured on the fixed grid of coarse
 // launches that tools/content/difficulty_table.py prints
 // (tools/content/difficulty_grid.json): every launch of the grid is played
 // on every level by the game binary, headless, every ninja flung with that
@@ -69,6 +69,7 @@ std::string gridShotArgument(double angle, double power) {
 }
 
 struct GridRun {
+  int world = 1;
   int level = 0;
   size_t cell = 0;
   bool ran = false;
@@ -98,8 +99,8 @@ void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir
   const std::string prefs = gridRunStore(r, dir);
   // A run ends a second after the level is decided: the outcome and its
   // stars are settled then, and the rest of the frames would change neither.
-  std::string command = fmt::format("{} --headless --level {} --world 1 --skip-intro --until-decided --frames {} --prefs {} --log {}",
-                                    TARVOLO_BINARY, r.level, grid.frames, prefs, dir.file(name + ".log"));
+  std::string command = fmt::format("{} --headless --level {} --world {} --skip-intro --until-decided --frames {} --prefs {} --log {}",
+                                    TARVOLO_BINARY, r.level, r.world, grid.frames, prefs, dir.file(name + ".log"));
   const auto [angle, power] = grid.cells[r.cell];
   const std::string shot = gridShotArgument(angle, power);
   for (int i = 0; i < grid.shots; ++i) command.append(1, ' ').append(shot);
@@ -115,15 +116,23 @@ void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir
   r.stars = s.value("stars", 0);
 }
 
-TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
+// The shares of the grid that win each level of a world, from `first` to
+// `last` (indexed by level number), with three stars; checks on the way
+// that a weak flop never earns three stars and, in a level of five ninjas,
+// loses.
+struct Shares {
+  std::vector<double> wins, threeStars;
+};
+
+void playWorldGrid(int world, int first, int last, Shares& out) {
   const LaunchGrid grid = loadLaunchGrid();
   ASSERT_EQ(grid.cells.size(), 24u) << "the grid file did not load, or its size changed: check kDifficultyTolerance";
   ASSERT_GT(grid.shots, 0);
 
   testkit::TempDir dir;
   std::vector<GridRun> runs;
-  for (int level = 1; level <= kWorldOneLevels; ++level) {
-    for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({level, cell});
+  for (int level = first; level <= last; ++level) {
+    for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({world, level, cell});
   }
   for (const GridRun& r : runs) ASSERT_TRUE(prepareGridRunStore(r, dir));
   std::atomic<size_t> next{0};
@@ -136,13 +145,14 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   }
   for (std::thread& t : workers) t.join();
 
-  std::vector<double> wins(kWorldOneLevels + 1, 0), threeStars(kWorldOneLevels + 1, 0);
+  out.wins.assign(last + 1, 0);
+  out.threeStars.assign(last + 1, 0);
   for (const GridRun& r : runs) {
     const auto [angle, power] = grid.cells[r.cell];
     const std::string launch = fmt::format("level {}, angle {}, power {}", r.level, angle, power);
     ASSERT_TRUE(r.ran) << launch << ": the game binary gave no run summary; " << r.failure;
-    wins[r.level] += r.won ? 1.0 / grid.cells.size() : 0;
-    threeStars[r.level] += (r.won && r.stars == 3) ? 1.0 / grid.cells.size() : 0;
+    out.wins[r.level] += r.won ? 1.0 / grid.cells.size() : 0;
+    out.threeStars[r.level] += (r.won && r.stars == 3) ? 1.0 / grid.cells.size() : 0;
     if (power == grid.weakestPower) {
       EXPECT_FALSE(r.won && r.stars == 3) << launch << ": a flop earns three stars";
       if (r.level >= 4) {
@@ -150,10 +160,24 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
       }
     }
   }
+}
 
+std::string shareTable(const Shares& s, int first, int last) {
   std::string table = "level  wins  3 stars\n";
-  for (int level = 1; level <= kWorldOneLevels; ++level) table += fmt::format("{:>5} {:>5.0f}% {:>7.0f}%\n", level, wins[level] * 100, threeStars[level] * 100);
-  SCOPED_TRACE(table);
+  for (int level = first; level <= last; ++level) {
+    table += fmt::format("{:>5} {:>5.0f}% {:>7.0f}%\n", level, s.wins[level] * 100, s.threeStars[level] * 100);
+  }
+  return table;
+}
+
+TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
+  Shares s;
+  playWorldGrid(1, 1, kWorldOneLevels, s);
+  if (::testing::Test::HasFatalFailure()) return;
+  std::vector<double>& wins = s.wins;
+  std::vector<double>& threeStars = s.threeStars;
+
+  SCOPED_TRACE(shareTable(s, 1, kWorldOneLevels));
   EXPECT_GT(wins[1], 0) << "the first level is won by some launches";
   EXPECT_GT(threeStars[1], 0) << "a good launch wins the first level with three stars";
   for (int level = 2; level <= kWorldOneLevels; ++level) {
@@ -163,6 +187,39 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
     EXPECT_LE(threeStars[level], threeStars[level - 1] + kDifficultyTolerance)
         << "level " << level << " gives three stars more easily than the one before";
   }
+}
+
+// The Mountain starts easy again after world 1's last levels and grows
+// harder within itself; every tenth level (110, 120) is a harder one, so it
+// is won by no more of the grid than the level before it, and the level
+// after it is measured against the level before it.
+TEST(Difficulty, RisesAcrossTheMountainWithAHarderTenthLevel) {
+  constexpr int kFirst = 100, kLast = 124;
+  Shares s;
+  playWorldGrid(3, kFirst, kLast, s);
+  if (::testing::Test::HasFatalFailure()) return;
+  SCOPED_TRACE(shareTable(s, kFirst, kLast));
+  EXPECT_GT(s.threeStars[kFirst], 0) << "a good launch wins the world's first level with three stars";
+  for (int level = kFirst; level <= kLast; ++level) {
+    EXPECT_GT(s.wins[level], 0) << "level " << level << " is won by no launch of the grid";
+    EXPECT_LE(s.wins[level], 0.5) << "level " << level << " is won by more than half the grid";
+  }
+  for (int level = kFirst + 1; level <= kLast; ++level) {
+    if (level % 10 == 0) {
+      EXPECT_LE(s.wins[level], s.wins[level - 1]) << "tenth level " << level << " is easier than the one before";
+      EXPECT_LE(s.threeStars[level], s.threeStars[level - 1]) << "tenth level " << level << " gives three stars more easily";
+      continue;
+    }
+    const int before = (level - 1) % 10 == 0 && level - 1 > kFirst ? level - 2 : level - 1;
+    EXPECT_LE(s.wins[level], s.wins[before] + kDifficultyTolerance) << "level " << level << " is easier than level " << before;
+    EXPECT_LE(s.threeStars[level], s.threeStars[before] + kDifficultyTolerance)
+        << "level " << level << " gives three stars more easily than level " << before;
+  }
+  // Over the world the difficulty falls clearly: its last five levels
+  // together are won by fewer launches than its first five.
+  double firstFive = 0, lastFive = 0;
+  for (int i = 0; i < 5; ++i) firstFive += s.wins[kFirst + i], lastFive += s.wins[kLast - i];
+  EXPECT_LT(lastFive, firstFive / 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Every level of world 1 can be won: a fixed list of launches, played as the
+// Every level of worlds 1 and 3 can be won: a fixed list of launches, played as the
 // game binary plays --shot (press on the ninja, drag, release, as soon as the
 // ninja can be aimed), through the level play scene "Main", wins it.
 //
@@ -28,6 +28,7 @@ struct WinCase {
   int frameLimit;           // the win comes within this many frames
   int stars;                // stars the win earns
   int coins = 0;            // coins the launches take (the level's coin holder)
+  int world = 1;            // the world the level is played in
 };
 
 std::ostream& operator<<(std::ostream& os, const WinCase& c) { return os << "Level " << c.level; }
@@ -41,7 +42,7 @@ TEST_P(LevelWin, TheLaunchesWinTheLevel) {
   // player does (a first play shows it whole).
   engine->prefs().setInt(keys::levelStars(1, keys::StarFamily::Regular), 3);
   engine->prefs().setInt(keys::CurrentLvl, c.level);
-  engine->prefs().setInt(keys::CurrentWorld, 1);
+  engine->prefs().setInt(keys::CurrentWorld, c.world);
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
 
   std::vector<ScriptedShot> shots;
@@ -128,6 +129,47 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelWin,
                                            WinCase{47, {{-1.151f, -1.807f}, {-1.151f, -1.807f}}, 460, 3, 5},
                                            WinCase{48, {{-1.807f, -1.151f}}, 114, 3, 5},
                                            WinCase{49, {{-1.942f, -0.906f}}, 530, 3, 5}),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                           return "Level_" + std::to_string(info.param.level);
+                         });
+
+// The Mountain (world 3): found in a release build from the grid of coarse
+// launches of tools/content/difficulty_table.py and checked to win still
+// with the angle 2 degrees off and 3% more or less power, or searched with
+// tools/content/find_winning_shots.py --world 3.
+std::vector<WinCase> mountainWins() {
+  std::vector<WinCase> rows = {
+      WinCase{100, {{-1.5f, 0.0f}}, 780, 3, 0},
+      WinCase{101, {{-1.5f, 0.0f}, {-1.5f, 0.0f}}, 1260, 2, 0},
+      WinCase{102, {{-1.5f, 0.0f}}, 780, 3, 0},
+      WinCase{103, {{-1.439f, -1.439f}, {-1.439f, -1.439f}}, 1260, 3, 4},
+      WinCase{104, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{105, {{-1.763f, -1.018f}}, 780, 3, 1},
+      WinCase{106, {{-1.018f, -1.763f}, {-1.018f, -1.763f}}, 1260, 3, 5},
+      WinCase{107, {{-1.018f, -1.763f}, {-1.018f, -1.763f}}, 1260, 3, 2},
+      WinCase{108, {{-1.018f, -1.763f}, {-1.018f, -1.763f}}, 1260, 3, 5},
+      WinCase{109, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{110, {{-0.536f, -1.515f}, {-1.295f, -1.571f}, {-1.092f, -1.589f}}, 1740, 1, 5},
+      WinCase{111, {{-1.439f, -1.439f}}, 780, 3, 4},
+      WinCase{112, {{-1.449f, -0.388f}, {-1.449f, -0.388f}, {-1.449f, -0.388f}, {-1.449f, -0.388f}}, 2220, 1, 3},
+      WinCase{113, {{-1.5f, 0.0f}, {-1.5f, 0.0f}, {-1.5f, 0.0f}, {-1.5f, 0.0f}, {-1.5f, 0.0f}}, 2700, 1, 0},
+      WinCase{114, {{-1.299f, -0.75f}, {-1.299f, -0.75f}, {-1.299f, -0.75f}}, 1740, 1, 1},
+      WinCase{115, {{-2.143f, 0.0f}, {-2.07f, -0.555f}, {-2.028f, 0.177f}}, 1740, 1, 0},
+      WinCase{116, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{117, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{118, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{119, {{-1.018f, -1.763f}}, 780, 3, 5},
+      WinCase{120, {{-1.439f, -1.439f}}, 780, 3, 3},
+      WinCase{121, {{-1.567f, -1.461f}}, 780, 3, 5},
+      WinCase{122, {{-1.439f, -1.439f}, {-1.439f, -1.439f}, {-1.439f, -1.439f}}, 1740, 3, 2},
+      WinCase{123, {{-1.136f, -1.136f}, {-1.899f, -0.335f}, {-1.364f, -1.364f}, {-1.714f, 0.0f}}, 2220, 1, 5},
+      WinCase{124, {{-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}}, 2700, 1, 2},
+  };
+  for (WinCase& c : rows) c.world = 3;
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld3, LevelWin, ::testing::ValuesIn(mountainWins()),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                            return "Level_" + std::to_string(info.param.level);
                          });

@@ -553,6 +553,23 @@ INSTANTIATE_TEST_SUITE_P(Leaves, SafeArea,
                                            LeaveCase{"collider_switched_off", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Lasers, ANinjaLaunchedInsideTheSafeAreaHasNotLeftIt) {
+  w.engine->instantiate(*w.engine->findTemplate("world3/DeathZone"), {300, 60}, 0);
+  holdNinjaAt({300, 60});
+  w.step(3);
+  ninja->isInteracting = false;
+  // Waiting at its anchor the ninja's collider is a trigger; the launch makes
+  // it solid, and the changed collider reports leaving every area.
+  ninja->circleCol2D->setIsTrigger(true);
+  w.step(2);
+  ninja->circleCol2D->setIsTrigger(false);
+  w.step(2);
+  EXPECT_TRUE(ninja->isAlive) << "launched inside the area";
+  ninja->transform().setPosition({300, 75});
+  w.step(3);
+  EXPECT_FALSE(ninja->isAlive) << "moved out it has left";
+}
+
 TEST_F(Lasers, AHeldNinjaThatLeftTheSafeAreaIsKilledWhenItLeavesAgainFree) {
   w.engine->instantiate(*w.engine->findTemplate("world3/DeathZone"), {300, 60}, 0);
   holdNinjaAt({300, 60});

@@ -22,6 +22,8 @@ TABLES = ROOT / "assets" / "tables"
 
 FAMILIES = {"NinjaLevelData": "", "CyberPunkData": "C", "AlienWorldData": "D"}
 CHALLENGE_LEVELS = {"NinjaLevelData": set(), "CyberPunkData": set(), "AlienWorldData": set()}
+# The Mountain's harder tenth levels.
+CHALLENGE_LEVELS["NinjaLevelData"] |= {110, 120}
 TYPES = {"MonsterDefeat": "ENEMY", "GetTheRings": "RINGS", "ReachTheDistance": "DISTANCE",
          "GetTheOrb": "ORB", "GetTheScore": "SCORE"}
 # Defaults of the Map component for fields a scene leaves out.

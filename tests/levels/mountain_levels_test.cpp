@@ -1,0 +1,215 @@
+// The Mountain's level scenes (world 3, levels 100 on) as the game loads
+// them: every piece in the camera's reach, a start that no pull, gravity
+// zone or beam reaches, a deadly zone that holds the whole level below the
+// sky; the world's own background in level play; and on the map
+// LevelSelect3 every shipped level's marker opens that level, with its stars
+// and coin tally.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "worldmap/WorldMapFixture.h"
+#include "level/GameController.h"
+#include "level/Map.h"
+#include "objects/ButtonOnOff.h"
+#include "objects/DeathZone.h"
+#include "objects/GravityModifier.h"
+#include "objects/IcanUseButton.h"
+#include "objects/Planet.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "testkit/UiTaps.h"
+#include "testkit/Testkit.h"
+#include "worldmap/LevelSelectFixture.h"
+
+namespace tarvolo::mountain {
+namespace {
+
+constexpr int kFirst = 100, kLast = 124;
+constexpr Vec2 kStart{-5, -1.5f};         // where a ninja waits (the level play scene's LongBow)
+constexpr float kViewHalfWidth = 8.9f;    // orthographic size 5 at 16:9
+constexpr float kViewHalfHeight = 5.0f;   // the camera stays at height 0
+constexpr float kLeftWallX = -9.5f;
+
+class MountainLevel : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    engine = testkit::makeHeadlessEngine();
+    std::string error;
+    ASSERT_TRUE(engine->scenes().loadSceneNow("Level " + std::to_string(GetParam()), LoadSceneMode::Single, &error)) << error;
+    engine->runFrames(1);
+    auto maps = engine->findGameObjectsWithTag("Map");
+    ASSERT_EQ(maps.size(), 1u);
+    map = maps.front()->getComponent<Map>();
+    ASSERT_NE(map, nullptr);
+  }
+  std::unique_ptr<Engine> engine;
+  Map* map = nullptr;
+};
+
+TEST_P(MountainLevel, EveryPieceIsInTheCamerasReach) {
+  // The right wall stands just beyond the view at the camera limit, at the limit plus 9.
+  const float right = map->returnMaxCamPos() + 9.01f;
+  int pieces = 0;
+  for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
+    const GameObject& o = sprite->gameObject();
+    const Vec2 p = o.transform().position();
+    SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    EXPECT_GE(p.x, kLeftWallX - 0.01f);
+    EXPECT_LE(p.x, right);
+    // Walls and ground stand on the launch height; everything else is seen whole.
+    EXPECT_LE(p.y, kViewHalfHeight - 0.4f);
+    EXPECT_GE(p.y, -kViewHalfHeight);
+    ++pieces;
+  }
+  EXPECT_GT(pieces, 10);
+}
+
+TEST_P(MountainLevel, NoPullZoneOrBeamReachesTheStartAndTheDeadlyZoneHoldsTheLevel) {
+  for (PlanetScript* planet : engine->findObjectsOfType<PlanetScript>()) {
+    const Vec2 centre = planet->transform().position();
+    EXPECT_GT(Vec2::distance(centre, kStart), planet->maxDistance + 0.5f) << planet->gameObject().name() << " pulls a waiting ninja";
+  }
+  for (GravityModifier* zone : engine->findObjectsOfType<GravityModifier>()) {
+    for (Collider2D* c : zone->gameObject().getComponents<Collider2D>()) {
+      EXPECT_FALSE(c->overlapPoint(kStart)) << zone->gameObject().name() << " holds the start";
+    }
+  }
+  for (GameObject* beam : engine->findGameObjectsWithTag("Lazer")) {
+    // The beam's reach: from its emitter along its up direction.
+    const Vec2 from = beam->transform().position();
+    EXPECT_GT(std::fabs(from.x - kStart.x), 2.0f) << beam->transform().parent()->gameObject().name() << " stands at the start";
+  }
+  for (DeathZone* zone : engine->findObjectsOfType<DeathZone>()) {
+    auto* box = zone->gameObject().getComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    const Bounds2D b = box->bounds();
+    EXPECT_TRUE(box->overlapPoint(kStart)) << "the start lies outside the deadly zone";
+    EXPECT_LE(b.min.x, kLeftWallX + 0.01f);
+    EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
+    EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
+    EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
+  }
+}
+
+TEST_P(MountainLevel, EveryButtonDrivesThePiecesItNames) {
+  for (ButtonOnOff* button : engine->findObjectsOfType<ButtonOnOff>()) {
+    SCOPED_TRACE(button->gameObject().name());
+    ASSERT_FALSE(button->nameOfObjsControlledByButton.empty());
+    EXPECT_EQ(button->objsControlledByButton.size(), button->nameOfObjsControlledByButton.size())
+        << "a name the button lists is no switchable piece of the level";
+    for (IcanUseButton* piece : button->objsControlledByButton) {
+      EXPECT_TRUE(piece->isControlledByButton);
+      // A button that switches pieces off finds them on, one that switches them on finds them off.
+      EXPECT_EQ(piece->poweredOn, !button->buttonTurnsOnObjects);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld3, MountainLevel, ::testing::Range(kFirst, kLast + 1),
+                         [](const auto& info) { return "Level_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ background
+
+TEST(MountainDecor, LevelPlayShowsTheMountainsBackgroundCoveringTheView) {
+  auto engine = testkit::makeHeadlessEngine();
+  engine->prefs().setInt(keys::CurrentWorld, 3);
+  engine->prefs().setInt(keys::CurrentLvl, kFirst);
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  engine->runFrames(5);
+  GameObject* background = engine->find("Background");
+  ASSERT_NE(background, nullptr);
+  auto* sprite = background->getComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->sprite, "art/world3/background.svg");
+  SpriteLibrary library(engine->assets());
+  const SpriteInfo* info = library.get(sprite->sprite);
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
+  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+}
+
+// ------------------------------------------------------------------ the map
+
+bool shipped(int level) {
+  return std::filesystem::exists(std::string(TARVOLO_ASSET_DIR) + "/scenes/Level " + std::to_string(level) + ".json");
+}
+
+class MountainMap : public testing::WorldMapTest {};
+
+TEST_F(MountainMap, EveryShippedMountainMarkerOpensItsLevelWithItsStarsAndCoins) {
+  giveStars(1, kLast - 1);
+  prefs().setInt(keys::levelStars(kFirst + 7, keys::StarFamily::Regular), 2);
+  prefs().setInt(keys::totalCoins(kFirst + 7, 3), 4);
+  prefs().setInt(keys::CurrentWorld, 3);
+  prefs().setInt(keys::CurrentLvl, kFirst - 1);
+  openMap("LevelSelect3");
+  int opened = 0;
+  for (int n = kFirst; n <= kLast; ++n) {
+    if (!shipped(n)) continue;
+    SCOPED_TRACE("level " + std::to_string(n));
+    MapLevel* m = marker(n);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->IsLocked);
+    screen->calls.clear();
+    map->TeleportToLevelInternal(n, false);
+    ASSERT_TRUE(runUntil([&] { return screen->last("openLevelDetails") != nullptr; }, 2));
+    const auto* call = screen->last("openLevelDetails");
+    EXPECT_EQ(call->number, n);
+    EXPECT_EQ(call->sceneName, "Level " + std::to_string(n));
+    screen->windowOpen = false;
+    ++opened;
+  }
+  EXPECT_GE(opened, 25);
+  MapLevel* m = marker(kFirst + 7);
+  EXPECT_EQ(m->coinsFoundTxt->getText(), "4/5");
+  EXPECT_EQ(m->Star2->getSprite(), m->gotStarSprite);
+  EXPECT_EQ(m->Star3->getSprite(), m->emptyStarSprite);
+}
+
+// A tap on a marker of the real level select, then its play button, opens the level.
+class MountainFromTheMap : public testkit::LevelSelectFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MountainFromTheMap, TappingTheMarkerAndPlayOpensTheLevel) {
+  const int n = GetParam();
+  beforeLoad = [n](PreferenceStore& p) {
+    for (int l = 1; l < n; ++l) p.setInt(keys::levelStars(l, keys::StarFamily::Regular), 3);
+    p.setInt(keys::CurrentWorld, 3);
+    p.setInt(keys::CurrentLvl, n - 1);
+  };
+  open();
+  // A first visit's daily reward opens the calendar by itself: close it.
+  if (screen->openWindowName() == "calendar") {
+    tap(part("CalendarWindow/Panel/Close"));
+    seconds(0.5f);
+  }
+  ASSERT_FALSE(screen->isWindowOpen());
+  LevelsMap* map = LevelsMap::Instance(*engine);
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->characterLevelNumber(), n);
+  const Vec2 at = map->GetLevel(n)->transform().position();
+  testkit::Pointer pointer(*engine);
+  pointer.down(at);
+  engine->step(testkit::kFrame);
+  pointer.up(at);
+  seconds(1.5f);
+  ASSERT_TRUE(screen->isWindowOpen()) << "the level window did not open";
+  tap(screen->playLevelButton);
+  seconds(2.0f);
+  GameController* gc = GameController::Instance(*engine);
+  ASSERT_NE(gc, nullptr) << "the level play scene did not open";
+  EXPECT_EQ(gc->levelSceneName(), "Level " + std::to_string(n));
+  EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), n);
+  engine->runFrames(4);
+  EXPECT_TRUE(gc->levelReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstTenthAndLast, MountainFromTheMap, ::testing::Values(kFirst, kFirst + 10, kLast));
+
+}  // namespace
+}  // namespace tarvolo::mountain
