@@ -34,9 +34,9 @@ TEST(LevelChoice, LevelsAndFlagsThatCannotBePlayedAreRefusedBeforeAnythingIsStor
   testkit::TempDir dir;
   struct Case { std::string args, message; };
   const Case cases[] = {
-      {"--level 100 --world 3", "level 100 of world 3 is not in this game yet"},
+      {"--level 149 --world 3", "level 149 of world 3 is not in this game yet"},
       {"--level 2 --world 2", "level 2 is not in world 2 (its levels are numbered 50 to 99)"},
-      {"--level 50 --world 2", "level 50 of world 2 is not in this game yet"},
+      {"--level 99 --world 2", "level 99 of world 2 is not in this game yet"},
       {"--level 1 --world 999", "no scene 'Level 1C'"},
       {"--level 0", "level 0 is not in world 1"},
       {"--level 1 --world 5", "level 1 is not in world 5"},
