@@ -402,9 +402,9 @@ rate = node("RateGamePage", anchors=FILL, active=False, components=[
         button("Yes", (0, 0), (260, 84), [on_rating("enjoyingGame")], "Yes!"),
         button("No", (0, 0), (260, 84), [on_rating("not_enjoyingGame")], "Not really", red=True)], True),
     rating_answers("Rating", [
-        price_button("RateNow", (0, 0), "Rate now", "+3", [on_rating("sendToRateGame")], size=(300, 84)),
-        button("Later", (0, 0), (200, 84), [on_rating("remindLater")], "Later"),
-        button("Never", (0, 0), (200, 84), [on_rating("neverRate")], "Never", red=True)], False),
+        price_button("RateNow", (0, 0), "Rate now", "+3", [on_rating("sendToRateGame")], size=(340, 84)),
+        button("Later", (0, 0), (190, 84), [on_rating("remindLater")], "Later"),
+        button("Never", (0, 0), (190, 84), [on_rating("neverRate")], "Never", red=True)], False),
     node("Buttons", (0, 32), (340, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), active=False, children=[
         button("Next", (0, 0), (320, 84), [on_rating("closeThis")], "Next level")]),
 ])])

@@ -376,8 +376,8 @@ share_chip = node("Reward", (0, -44), (104, 40), components=[
     image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
     node("Gem", (10, 0), (30, 30), ((0, 0.5), (0, 0.5)), (0, 0.5),
          [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
-    label("Amount", "+4", 26, pos=(-10, 0), rect_size=(-50, 0), anchors=((0.5, 0), (1, 1)), pivot=(1, 0.5),
-          align="MiddleRight", color=INK, outline=0, wrap=False)])
+    label("Amount", "+4", 28, pos=(-10, 0), rect_size=(-52, 0), anchors=((0, 0), (1, 1)), pivot=(1, 0.5),
+          align="MiddleCenter", color=INK, outline=0, wrap=False)])
 share_button = icon("Share", ART + "icon-share.svg", (70 + 5 * STEP, 66),
                     [act("FacebookController.callLoginAndShare", target=SCREEN + "/BottomBar/Share")], LEFT,
                     [share_chip])
