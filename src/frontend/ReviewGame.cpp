@@ -29,7 +29,9 @@ T* componentOn(Engine& engine, const char* objectName) {
 }  // namespace
 
 void ReviewGame::start() {
-  if (!soundManager) soundManager.reset(componentOn<SoundManager>(engine(), "PersistentSoundManager"));
+  // The sound manager that lives across scenes ("PersistentSoundManager"),
+  // not a copy this scene brought along that is about to go.
+  if (SoundManager* s = SoundManager::find(engine())) soundManager.reset(s);
   if (!uiManager) uiManager.reset(componentOn<UIManager>(engine(), "UI"));
   if (!gemCounter) gemCounter.reset(componentOn<PlayerGemsCounter>(engine(), "TopHud"));
   if (!uiManager) log::warn("ReviewGame: no in-level menus on \"UI\"; closing the page goes on through the level's instance");

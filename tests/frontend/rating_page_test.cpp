@@ -65,6 +65,8 @@ TEST_F(RatingPage, OpensAboveTheCurtainAsksTheQuestionAndResetsTheRun) {
   EXPECT_FALSE(showing("Thanks"));
   EXPECT_FALSE(showing("Buttons"));
   EXPECT_TRUE(engine->find("TopHud/Gems")->activeInHierarchy()) << "the gem balance shows";
+  const auto clips = NullAudio::of(engine->audio())->playedClips(false);
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "getCalendarReward"), clips.end()) << "the page opens with its sound";
 
   // The curtain closed on the way here: the page is drawn after it.
   const auto order = testkit::drawOrder(*engine);
