@@ -31,7 +31,7 @@
 namespace tarvolo {
 namespace {
 
-constexpr int kWorldOneLevels = 40;
+constexpr int kWorldOneLevels = 49;
 // A level may be won by a slightly larger share than the one before it:
 // one launch of the 24 the grid holds, rounded up.
 constexpr double kDifficultyTolerance = 0.05;
