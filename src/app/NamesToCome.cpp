@@ -2,15 +2,10 @@
 
 namespace tarvolo {
 
-namespace {
-
-constexpr NameToCome kNamesToCome[] = {
-    {"PushNotifications", "cancelNotifs", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
-    {"PushNotifications", "createNotifications", "SettingsPage::toggleNotifications, on \"PushNotificationManager\""},
-};
-
-}  // namespace
-
-std::span<const NameToCome> namesToCome() { return kNamesToCome; }
+// Every name the game uses is built; a name used before its component is
+// written goes into an array here, e.g.
+//   constexpr NameToCome kNamesToCome[] = {{"Component", "operation", "who calls it"}};
+// returned by namesToCome().
+std::span<const NameToCome> namesToCome() { return {}; }
 
 }  // namespace tarvolo

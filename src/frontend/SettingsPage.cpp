@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "audio/SoundManager.h"
+#include "frontend/PushNotifications.h"
 #include "frontend/WebAddresses.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -93,18 +94,19 @@ void SettingsPage::toggleNotifications() {
   if (value == kOn) {
     prefs().setInt(keys::Notifications, kOff);
     showSwitch(notifSprite, notifText, "Notifs.", false);
-    if (GameObject* r = reminderManager()) r->sendMessage("PushNotifications.cancelNotifs");
+    if (PushNotifications* r = reminderManager()) r->cancelNotifs();
   } else if (value == kOff) {
     prefs().setInt(keys::Notifications, kOn);
     showSwitch(notifSprite, notifText, "Notifs.", true);
-    if (GameObject* r = reminderManager()) r->sendMessage("PushNotifications.createNotifications");
+    if (PushNotifications* r = reminderManager()) r->createNotifications();
   }
 }
 
 // The reminders belong to "PushNotificationManager"; a scene without it has
 // no reminders to change.
-GameObject* SettingsPage::reminderManager() {
-  GameObject* reminders = engine().find("PushNotificationManager");
+PushNotifications* SettingsPage::reminderManager() {
+  GameObject* holder = engine().find("PushNotificationManager");
+  PushNotifications* reminders = holder ? holder->getComponent<PushNotifications>() : nullptr;
   if (!reminders) log::info("SettingsPage: no reminder manager in this scene; the reminders are left as they are");
   return reminders;
 }

@@ -11,6 +11,7 @@
 namespace tarvolo {
 
 class Image;
+class PushNotifications;
 class SoundManager;
 class SoundManagerLvSelect;
 class Text;
@@ -45,7 +46,7 @@ class SettingsPage : public Component {
   void showSwitch(const Ref<Image>& picture, const Ref<Text>& label, const char* caption, bool on);
   void applySound();
   void applyMusic();
-  GameObject* reminderManager();
+  PushNotifications* reminderManager();
 };
 
 }  // namespace tarvolo

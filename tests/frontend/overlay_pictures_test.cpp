@@ -89,8 +89,8 @@ TEST_F(OverlayPictures, TheShareDialogCoversTheLevel) {
                    {"card beside the cut title (left)", 285, 232, hex("#FFF4DC"), 0.03f},
                    {"card beside the cut title (right)", 995, 232, hex("#FFF4DC"), 0.03f},
                    {"picture strip", 855, 410, hex("#F1E2C2"), 0.04f},
-                   {"cancel button", 385, 530, hex("#E84A5F"), 0.05f},
-                   {"share button", 890, 530, hex("#4FCF5A"), 0.05f},
+                   {"cancel button", 385, 560, hex("#E84A5F"), 0.05f},
+                   {"share button", 890, 560, hex("#4FCF5A"), 0.05f},
                });
 }
 

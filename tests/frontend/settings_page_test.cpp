@@ -125,7 +125,10 @@ TEST_F(SettingsPageTest, AValueOtherThanZeroOrOneIgnoresItsToggle) {
 }
 
 TEST_F(SettingsPageTest, TheLinksOpenTheMakersPagesAndThePageCloses) {
-  openSettings();
+  auto made = makeHeadlessEngine();
+  // The community link is offered once level 20 has been won.
+  made->prefs().setInt(keys::levelStars(20, keys::StarFamily::Regular), 1);
+  openSettings(std::move(made));
   press(std::string(kSettings) + "/Panel/Links/Website");
   press(std::string(kSettings) + "/Panel/Links/Community");
   EXPECT_EQ(opened(), (std::vector<std::string>{"https://tarvolo.com", "https://discord.gg/tarvolo"}));

@@ -396,10 +396,50 @@ shop = {"name": "UiWindowShop", "template": "ui/ShopWindow", "active": False,
 # The abilities page is the shared template; its way back closes it through the level's menus.
 skills = {"name": "SkillsPage", "template": "ui/AbilitiesPage", "childOverrides": {
     "Panel/Close": {"components": [{"type": "Button", "onClick": [act("UIManager.closeSkillsPage")]}]}}}
-# The rating page's own logic resets the rating timer; this stand-in goes on
-# to the next level directly, so it cannot show again at once.
-rate = placeholder_page("RateGamePlaceholder", "Enjoying the game?", "Rating is on its way.",
-                        [act("UIManager.checkAdsWatched_LoadNextLv")], button_caption="Next level")
+# The rating page, on the way to the next level after a run of won levels:
+# "How's The Game?" (yes / no), then "Rate it now?" (rate for 3 gems, later,
+# never), then thanks and the way on. Its question is written by ReviewGame;
+# the cross answers "later". It opens behind the closed curtain, so it is
+# drawn above it; the top bar's gems show the reward arriving.
+RATE = UI + "/RateGamePage"
+
+
+def on_rating(operation):
+    return act_on("ReviewGame." + operation, RATE)
+
+
+def rating_answers(name, buttons, active):
+    """One step's answers along the panel's bottom, with the cross that answers "later"."""
+    return node(name, anchors=FILL, active=active, children=[
+        bottom_row((760, 84), buttons),
+        close_x([on_rating("remindLater")]),
+    ])
+
+
+rate = node("RateGamePage", anchors=FILL, active=False, components=[
+    {"type": "Image", "color": BACKDROP, "raycastTarget": True},
+    {"type": "ReviewGame", "rateMyGameWindow": RATE, "soundManager": "PersistentSoundManager", "uiManager": "UI",
+     "enjoyingGameText": RATE + "/Panel/Question", "thanksForFeedbackText": RATE + "/Panel/Thanks",
+     "IntialEnjoyGameButtons": RATE + "/Panel/Enjoying", "SecondaryRateGameButtons": RATE + "/Panel/Rating",
+     "closeButton": RATE + "/Panel/Buttons", "gemCounter": "TopHud", "gemsDisplay": "TopHud/Gems"},
+], children=[panel("Panel", (820, 440), active=True, children=[
+    label("Question", "How's The Game?", 52, term=False, pos=(0, -18), rect_size=(-150, 70),
+          anchors=((0, 1), (1, 1)), pivot=(0.5, 1), color=GOLD, outline=3.5, wrap=False),
+    node("Stars", (0, 20), (420, 110), children=[
+        node(f"Star{i + 1}", ((i - 2) * 84, 0), (76, 76),
+             components=[image("art/ui/star.svg", preserveAspect=True, raycastTarget=False)]) for i in range(5)]),
+    label("Thanks", "Thanks for your feedback!", 38, pos=(0, -70), rect_size=(-120, 70), anchors=((0, 0.5), (1, 0.5)),
+          color=INK, outline=0, active=False),
+    rating_answers("Enjoying", [
+        button("Yes", (0, 0), (260, 84), [on_rating("enjoyingGame")], "Yes!"),
+        button("No", (0, 0), (260, 84), [on_rating("not_enjoyingGame")], "Not really", red=True)], True),
+    rating_answers("Rating", [
+        price_button("RateNow", (0, 0), "Rate now", "+3", [on_rating("sendToRateGame")], size=(340, 84)),
+        button("Later", (0, 0), (190, 84), [on_rating("remindLater")], "Later"),
+        button("Never", (0, 0), (190, 84), [on_rating("neverRate")], "Never", red=True)], False),
+    node("Buttons", (0, 32), (340, 84), ((0.5, 0), (0.5, 0)), (0.5, 0), active=False, children=[
+        button("Next", (0, 0), (320, 84), [on_rating("closeThis")], "Next level")]),
+])])
 
 curtain = curtain_node("LoadingCurtain", enabled=False)
 
@@ -415,8 +455,8 @@ canvas = {
         button("NinjaRight", (124, 0), (80, 80), [act("GameController.changeNinjaRight", target="GameController")],
                ">", anchors=((0, 0.5), (0, 0.5)), pivot=(0, 0.5), active=False),
         backdrop, victory, stats_menu, stats_results, game_over, restrict_play, minus_heart,
-        pause_menu, leave_warning, skills, shop, rate,
-        curtain,
+        pause_menu, leave_warning, skills, shop,
+        curtain, rate,
     ],
 }
 
@@ -444,7 +484,7 @@ ui = {
         "shopScreen": UI + "/UiWindowShop", "SkillsPage": UI + "/SkillsPage",
         # The rank in the left column would cut into the wide shop and skills panels.
         "hiddenUnderWidePages": ["TopHud/Rank"],
-        "rateGamePage": UI + "/RateGamePlaceholder",
+        "rateGamePage": RATE,
         "expression": V + "/Expression", "lifeTotalTxt": UI + "/Hud/Lives/Count",
         "totalScoreTxt": R + "/TotalScore", "totalTimeTxt": UI + "/Hud/Time",
         "totalDistTxt": UI + "/Hud/Distance", "maxComboTxt": R + "/MaxCombo",
@@ -462,8 +502,9 @@ if stars_components:
 # Escape and the phone's back button click the way back of the page on top
 # (topmost page first); with no page open, the pause button.
 back_key = {"name": "BackKey", "components": [{"type": "BackKey", "backButtons": [
-    UI + "/RateGamePlaceholder/Panel/Buttons/Go", UI + "/UiWindowShop/Panel/PackReward/Box/Ok",
-    UI + "/UiWindowShop/Panel/SkinReward/Box/Ok", UI + "/UiWindowShop/Panel/Confirm/Box/No", UI + "/UiWindowShop/Panel/Close", UI + "/SkillsPage/RewardScreen/Panel/Great",
+    RATE + "/Panel/Buttons/Next", RATE + "/Panel/Rating/Close", RATE + "/Panel/Enjoying/Close",
+    UI + "/UiWindowShop/Panel/PackReward/Box/Ok", UI + "/UiWindowShop/Panel/SkinReward/Box/Ok",
+    UI + "/UiWindowShop/Panel/Confirm/Box/No", UI + "/UiWindowShop/Panel/Close", UI + "/SkillsPage/RewardScreen/Panel/Great",
     UI + "/SkillsPage/ErrorPanel/Panel/Ok", UI + "/SkillsPage/Panel/Close",
     UI + "/ReturnToMapWarning/Buttons/Stay", UI + "/PauseMenu/Continue", UI + "/MinusOnigiriPage/Buttons/Map",
     UI + "/RestrictPlay/Buttons/Map", UI + "/GameOverMenu/Close", UI + "/VictoryMenu/Buttons/Map",
@@ -624,4 +665,5 @@ write("scenes/Main.json", scene)
 # Every wording of the scene, and the result expressions the screens write,
 # should have a row in the translations (rows are added by hand).
 note_missing_translations({"Perfection!", "Masterful!", "Well done!", "+1 XP", "Unlock New Ability!", "Ninja Rank",
-                           "Rank Up!", "XP", "Top Rank"})
+                           "Rank Up!", "XP", "Top Rank",
+                           "How's The Game?", "Rate it now?"})

@@ -462,6 +462,20 @@ if registered("News"):
         "type": "News", "notificationObj": "./Badge", "newsIconHolder": ".",
         "newsIconActive": ART + "icon-events-ready.svg", "newsIconInactive": ART + "icon-events.svg"})
 
+# The share button pays 4 gems for the first share; it hides for good once paid.
+share_chip = node("Reward", (0, -44), (104, 40), components=[
+    image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
+    node("Gem", (10, 0), (30, 30), ((0, 0.5), (0, 0.5)), (0, 0.5),
+         [image("art/ui/gem.svg", preserveAspect=True, raycastTarget=False)]),
+    label("Amount", "+4", 28, pos=(-10, 0), rect_size=(-52, 0), anchors=((0, 0), (1, 1)), pivot=(1, 0.5),
+          align="MiddleCenter", color=INK, outline=0, wrap=False)])
+share_button = icon("Share", ART + "icon-share.svg", (70 + 5 * STEP, 66),
+                    [act("FacebookController.callLoginAndShare", target=SCREEN + "/BottomBar/Share")], LEFT,
+                    [share_chip])
+if registered("FacebookController", "playerGemCounter", "gemsAlert"):
+    share_button["components"].append({"type": "FacebookController", "playerGemCounter": "TopHud",
+                                       "gemsAlert": "GetAnyGems"})
+
 bottom_bar = node("BottomBar", anchors=FILL, children=[
     icon("Shop", ART + "icon-shop.svg", (70, 66), [act("LevelSelectUI.openShopDetails")], LEFT, [visit_shop]),
     icon("Abilities", ART + "icon-abilities.svg", (70 + STEP, 66), [act("LevelSelectUI.openAbilityPage")], LEFT),
@@ -483,6 +497,7 @@ bottom_bar = node("BottomBar", anchors=FILL, children=[
     icon("Alien", ART + "icon-alien-locked.svg", (-70 - STEP, 66), [act("LevelSelectUI.clickAlienLevelIcon")],
          RIGHT, active=False),
     icon("Settings", ART + "icon-settings.svg", (-70, 66), [act("LevelSelectUI.showSettings")], RIGHT),
+    share_button,
 ])
 
 # --------------------------------------------------------------------------
@@ -679,6 +694,9 @@ scene = {
         # Tells the gems a claimed achievement just paid.
         calendar_logic,
         {"name": "GetAnyGems", "template": "ui/GetAnyGems"},
+        # The reminders: cancelled and scheduled afresh at every visit, and by the settings switch.
+        {"name": "PushNotificationManager",
+         "components": [{"type": "PushNotifications"}] if registered("PushNotifications") else []},
         curtain,
     ],
 }

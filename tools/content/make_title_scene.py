@@ -11,7 +11,8 @@ prompt pulses along the bottom; the settings cog sits bottom right. The
 terms window and the settings page are centred panels over a dark backdrop
 that keeps presses from the title behind. The curtain (the level play's
 LoadingCurtain animation) covers everything while the level select loads."""
-from scene_parts import CENTER, FILL, INK, TERMS, act, close_x, image, node, note_missing_translations, picture, write
+from scene_parts import (CENTER, FILL, INK, TERMS, act, close_x, image, node, note_missing_translations, picture,
+                         registered, write)
 from scene_parts import canvas as canvas_component
 from scene_parts import curtain as curtain_node
 from scene_parts import label as shared_label
@@ -36,9 +37,9 @@ def button(name, pos, size, actions, caption=None, anchors=CENTER, pivot=(0.5, 0
         + list(extra), children=kids + list(children))
 
 
-def link_button(name, pos, caption, icon, actions, size=(300, 80)):
+def link_button(name, pos, caption, icon, actions, size=(300, 80), extra=()):
     """A link out of the game: its picture on the left, its caption beside it."""
-    return button(name, pos, size, actions, sprite="art/ui/button-red.svg", children=[
+    return button(name, pos, size, actions, sprite="art/ui/button-red.svg", extra=extra, children=[
         picture("Icon", icon, (14, 3), (52, 52), ((0, 0.5), (0, 0.5)), (0, 0.5)),
         label("Label", caption, 26, pos=(36, 3), rect_size=(-92, 0), wrap=False)])
 
@@ -98,8 +99,10 @@ settings_page = {
                  [{"type": "CentredRow", "spacing": 20}], children=[
                 link_button("Website", (-160, 0), "Website", "art/title/icon-globe.svg",
                             [act("SettingsPage.goMorvaneWebsite", "..")]),
+                # Offered once level 20 has been won.
                 link_button("Community", (160, 0), "Community", "art/title/icon-chat.svg",
-                            [act("SettingsPage.goDiscordChanngel", "..")]),
+                            [act("SettingsPage.goDiscordChanngel", "..")],
+                            extra=[{"type": "DiscordButtonToggle"}] if registered("DiscordButtonToggle") else []),
             ]),
             close_x([act("SettingsPage.closePage", "..")]),
         ])]),

@@ -8,6 +8,7 @@
 #include "platform/services/localisation/CsvLocalisation.h"
 #include "platform/services/notifications/StoredNotifications.h"
 #include "platform/services/share/ConfirmedShare.h"
+#include "platform/services/share/SdlClipboard.h"
 #include "platform/services/stats/JsonLinesStats.h"
 #include "platform/services/urls/SdlUrlOpener.h"
 
@@ -29,7 +30,7 @@ std::unique_ptr<Services> makeDesktopServices(const DesktopServicesConfig& confi
   set.localisation = std::make_unique<CsvLocalisation>(config.language);
   set.adverts = std::make_unique<HouseAdverts>(config.houseAdvertSeconds);
   set.notifications = std::make_unique<StoredNotifications>();
-  set.share = std::make_unique<ConfirmedShare>();
+  set.share = std::make_unique<ConfirmedShare>(copyToSdlClipboard);
   set.urls = std::make_unique<SdlUrlOpener>();
   set.stats = std::make_unique<JsonLinesStats>(statsPath);
   set.screen = std::make_unique<SdlScreenAwake>();

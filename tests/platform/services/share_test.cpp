@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/Log.h"
 #include "platform/services/share/ConfirmedShare.h"
 #include "platform/services/share/ScriptedShare.h"
 
@@ -55,6 +56,30 @@ TEST_F(ConfirmedShareTest, ConfirmingSharesWithoutPostId) {
   EXPECT_TRUE(results[0].error.empty());
   EXPECT_TRUE(results[0].postId.empty());
   EXPECT_EQ(overlay.hides, 1);
+}
+
+TEST(ConfirmedShareClipboard, AConfirmedShareCopiesTheLinksTextAndSaysWhetherItCould) {
+  for (bool copies : {true, false}) {
+    SCOPED_TRACE(copies ? "copied" : "refused");
+    std::vector<std::string> copied;
+    ConfirmedShare share([&](const std::string& text) {
+      copied.push_back(text);
+      return copies;
+    });
+    FakeShareOverlay overlay;
+    share.initialise();
+    share.setPresenter(&overlay);
+    share.logIn({}, nullptr);
+    share.frame(0.016);
+    log::LogCapture capture;
+    share.shareLink(kShareLink, nullptr);
+    overlay.answer(false);
+    EXPECT_TRUE(copied.empty()) << "a cancelled share copies nothing";
+    share.shareLink(kShareLink, nullptr);
+    overlay.answer(true);
+    EXPECT_EQ(copied, std::vector<std::string>{"Tarvolo! Download Tarvolo Free on Google Play! https://example.com/tarvolo"});
+    EXPECT_TRUE(capture.contains(copies ? "the link is copied to the clipboard" : "could not be copied to the clipboard"));
+  }
 }
 
 TEST_F(ConfirmedShareTest, CancellingReportsCancelled) {

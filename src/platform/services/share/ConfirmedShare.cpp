@@ -45,6 +45,7 @@ void ConfirmedShare::shareLink(const ShareLink& link, ShareCallback onResult) {
     return;
   }
   confirming_ = true;
+  asked_ = link;
   shareCallback_ = std::move(onResult);
   const std::uint64_t session = ++session_;
   presenter_->showShareConfirmation(link, [this, session](bool share) {
@@ -57,7 +58,23 @@ void ConfirmedShare::answer(bool share) {
   ShareResult result;
   result.cancelled = !share;
   log::info("share: {}", share ? "confirmed" : "cancelled");
+  if (share) copyToClipboard();
   finish(result, true);
+}
+
+void ConfirmedShare::copyToClipboard() const {
+  if (!clipboard_) return;
+  std::string text;
+  for (const std::string* part : {&asked_.title, &asked_.description, &asked_.url}) {
+    if (part->empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += *part;
+  }
+  if (clipboard_(text)) {
+    log::info("share: the link is copied to the clipboard: {}", asked_.url);
+  } else {
+    log::warn("share: the link could not be copied to the clipboard");
+  }
 }
 
 void ConfirmedShare::setPresenter(SharePresenter* presenter) {

@@ -4,7 +4,13 @@
 // in the game's own overlay (SharePresenter): confirming reports a success
 // without a post id, cancelling reports cancelled. Without an overlay a
 // share fails with an error text, as it does before initialise or login.
+//
+// A desktop has no share sheet, so a confirmed share also hands the link's
+// text (title, description and address) to the clipboard it was given, for
+// the player to paste where they like, and logs whether that worked.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/services/share/SocialShare.h"
@@ -13,6 +19,10 @@ namespace tarvolo {
 
 class ConfirmedShare : public SocialShare {
  public:
+  // Puts a text on the system clipboard; false when it could not.
+  using Clipboard = std::function<bool(const std::string& text)>;
+  explicit ConfirmedShare(Clipboard clipboard = {}) : clipboard_(std::move(clipboard)) {}
+
   void initialise() override;
   bool isInitialised() const override { return initialised_; }
   void activateApp() override;
@@ -28,6 +38,9 @@ class ConfirmedShare : public SocialShare {
 
  private:
   void finish(ShareResult result, bool hideOverlay);
+  void copyToClipboard() const;
+  Clipboard clipboard_;
+  ShareLink asked_;  // the link waiting for the player's answer
   bool initialised_ = false;
   bool loggedIn_ = false;
   SharePresenter* presenter_ = nullptr;
