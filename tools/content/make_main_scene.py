@@ -110,7 +110,7 @@ controller = {
         "skull": {"template": "Skull"},
         "areTouchSpr": "LongBow/LaunchArea",
         "bkgSprite": "Main Camera/Background",
-        "bkgList": ["art/world1/background.svg"],
+        "bkgList": ["art/world1/background.svg", "art/world2/background.svg"],
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
         "explosionPrefab": {"template": "fx/Explosion"},
         "explosionEffectPrefab": {"template": "fx/ExplosionEffect"},

@@ -29,6 +29,10 @@ def r(v):
 
 
 class Level:
+    # The templates of the level's frame; another world's builder names its own.
+    GROUND = "world1/Ground"
+    WALL = "world1/Wall"
+
     def __init__(self, number, size, score, pits=()):
         self.number = number
         self.size = size
@@ -55,7 +59,7 @@ class Level:
         pieces = max(1, round(width / PIECE))
         w = width / pieces
         for i in range(pieces):
-            piece = {"template": "world1/Ground", "name": self.name("Ground"),
+            piece = {"template": self.GROUND, "name": self.name("Ground"),
                      "position": [r(x0 + w * (i + 0.5)), GROUND_TOP], "scale": [r(w / PIECE), 1]}
             if i == 0:
                 scale = w / PIECE
@@ -72,8 +76,8 @@ class Level:
         edges.append(self.end + 0.5)
         for a, b in zip(edges[0::2], edges[1::2]):
             self.ground_strip(a, b)
-        self.objects.append({"template": "world1/Wall", "name": "WallLeft", "position": [LEFT_WALL_X, GROUND_TOP]})
-        self.objects.append({"template": "world1/Wall", "name": "WallRight", "position": [self.end, GROUND_TOP]})
+        self.objects.append({"template": self.WALL, "name": "WallLeft", "position": [LEFT_WALL_X, GROUND_TOP]})
+        self.objects.append({"template": self.WALL, "name": "WallRight", "position": [self.end, GROUND_TOP]})
         self.out_of_map("OutOfMapBelow", self.end / 2, -14, self.end + 80, 12)
         self.out_of_map("OutOfMapLeft", -25.25, 26.0, 29.5, 68)
         self.out_of_map("OutOfMapRight", self.end + 20.5, 26.0, 39, 68)
@@ -154,7 +158,7 @@ class Level:
 
     def bank(self, x, bottom, height):
         """A free-standing bamboo wall to bank off (the wall template is 14 tall)."""
-        self.objects.append({"template": "world1/Wall", "name": self.name("BankWall"), "position": [r(x), r(bottom)],
+        self.objects.append({"template": self.WALL, "name": self.name("BankWall"), "position": [r(x), r(bottom)],
                              "scale": [1, r(height / 14)]})
 
     def bounce_pad(self, x, y=GROUND_TOP, rotation=0):
