@@ -1,12 +1,14 @@
-// How hard the levels of world 1 are, measured on the fixed grid of coarse
-// launches that tools/content/difficulty_table.py prints
+// How hard the levels of the shipped worlds are, measured on the fixed grid
+// of coarse launches that tools/content/difficulty_table.py prints
 // (tools/content/difficulty_grid.json): every launch of the grid is played
 // on every level by the game binary, headless, every ninja flung with that
-// launch. Difficulty rises from level to level (the share of the grid that
-// wins, and that wins with three stars, does not rise beyond a small
-// tolerance), no level after the first is won by more than half the grid,
-// a weak flop never earns three stars, and from level 4 on (five ninjas)
-// flops lose.
+// launch. Within a world, difficulty rises from level to level (the share of
+// the grid that wins, and that wins with three stars, does not rise beyond a
+// small tolerance); a world's first level may be easier than the last of the
+// world before, and every tenth level may be harder than the levels after it
+// (the level after it is held to the one before it). No level after a world's
+// first is won by more than half the grid, a weak flop never earns three
+// stars, and from level 4 on (five ninjas) flops lose.
 //
 // The runs go to the game binary in parallel, so the whole grid costs a few
 // seconds in the release build and well under a minute in the sanitizer
@@ -31,7 +33,14 @@
 namespace tarvolo {
 namespace {
 
-constexpr int kWorldOneLevels = 40;
+// The worlds measured: their code and their first and last shipped level.
+struct MeasuredWorld {
+  int code;
+  int first;
+  int last;
+};
+constexpr MeasuredWorld kWorlds[] = {{1, 1, 40}, {2, 50, 74}};
+constexpr int kLastLevel = 74;
 // A level may be won by a slightly larger share than the one before it:
 // one launch of the 24 the grid holds, rounded up.
 constexpr double kDifficultyTolerance = 0.05;
@@ -69,6 +78,7 @@ std::string gridShotArgument(double angle, double power) {
 }
 
 struct GridRun {
+  int world = 1;
   int level = 0;
   size_t cell = 0;
   bool ran = false;
@@ -98,8 +108,8 @@ void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir
   const std::string prefs = gridRunStore(r, dir);
   // A run ends a second after the level is decided: the outcome and its
   // stars are settled then, and the rest of the frames would change neither.
-  std::string command = fmt::format("{} --headless --level {} --world 1 --skip-intro --until-decided --frames {} --prefs {} --log {}",
-                                    TARVOLO_BINARY, r.level, grid.frames, prefs, dir.file(name + ".log"));
+  std::string command = fmt::format("{} --headless --level {} --world {} --skip-intro --until-decided --frames {} --prefs {} --log {}",
+                                    TARVOLO_BINARY, r.level, r.world, grid.frames, prefs, dir.file(name + ".log"));
   const auto [angle, power] = grid.cells[r.cell];
   const std::string shot = gridShotArgument(angle, power);
   for (int i = 0; i < grid.shots; ++i) command.append(1, ' ').append(shot);
@@ -122,8 +132,10 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
 
   testkit::TempDir dir;
   std::vector<GridRun> runs;
-  for (int level = 1; level <= kWorldOneLevels; ++level) {
-    for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({level, cell});
+  for (const MeasuredWorld& w : kWorlds) {
+    for (int level = w.first; level <= w.last; ++level) {
+      for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({w.code, level, cell});
+    }
   }
   for (const GridRun& r : runs) ASSERT_TRUE(prepareGridRunStore(r, dir));
   std::atomic<size_t> next{0};
@@ -136,7 +148,7 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   }
   for (std::thread& t : workers) t.join();
 
-  std::vector<double> wins(kWorldOneLevels + 1, 0), threeStars(kWorldOneLevels + 1, 0);
+  std::vector<double> wins(kLastLevel + 1, 0), threeStars(kLastLevel + 1, 0);
   for (const GridRun& r : runs) {
     const auto [angle, power] = grid.cells[r.cell];
     const std::string launch = fmt::format("level {}, angle {}, power {}", r.level, angle, power);
@@ -152,16 +164,27 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   }
 
   std::string table = "level  wins  3 stars\n";
-  for (int level = 1; level <= kWorldOneLevels; ++level) table += fmt::format("{:>5} {:>5.0f}% {:>7.0f}%\n", level, wins[level] * 100, threeStars[level] * 100);
+  for (const MeasuredWorld& w : kWorlds) {
+    for (int level = w.first; level <= w.last; ++level) {
+      table += fmt::format("{:>5} {:>5.0f}% {:>7.0f}%\n", level, wins[level] * 100, threeStars[level] * 100);
+    }
+  }
   SCOPED_TRACE(table);
   EXPECT_GT(wins[1], 0) << "the first level is won by some launches";
   EXPECT_GT(threeStars[1], 0) << "a good launch wins the first level with three stars";
-  for (int level = 2; level <= kWorldOneLevels; ++level) {
-    EXPECT_GT(wins[level], 0) << "level " << level << " is won by no launch of the grid";
-    EXPECT_LE(wins[level], 0.5) << "level " << level << " is won by more than half the grid";
-    EXPECT_LE(wins[level], wins[level - 1] + kDifficultyTolerance) << "level " << level << " is easier than the one before";
-    EXPECT_LE(threeStars[level], threeStars[level - 1] + kDifficultyTolerance)
-        << "level " << level << " gives three stars more easily than the one before";
+  for (const MeasuredWorld& w : kWorlds) {
+    EXPECT_GT(wins[w.first], 0) << "world " << w.code << " opens with a level no launch of the grid wins";
+    for (int level = w.first + 1; level <= w.last; ++level) {
+      // The level it is held to: the one before it, or, after a harder tenth
+      // level, the one before that.
+      const int before = level - 1 > w.first && (level - 1) % 10 == 0 ? level - 2 : level - 1;
+      EXPECT_GT(wins[level], 0) << "level " << level << " is won by no launch of the grid";
+      EXPECT_LE(wins[level], 0.5) << "level " << level << " is won by more than half the grid";
+      EXPECT_LE(wins[level], wins[before] + kDifficultyTolerance)
+          << "level " << level << " is easier than level " << before;
+      EXPECT_LE(threeStars[level], threeStars[before] + kDifficultyTolerance)
+          << "level " << level << " gives three stars more easily than level " << before;
+    }
   }
 }
 

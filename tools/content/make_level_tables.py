@@ -21,7 +21,8 @@ SCENES = ROOT / "assets" / "scenes"
 TABLES = ROOT / "assets" / "tables"
 
 FAMILIES = {"NinjaLevelData": "", "CyberPunkData": "C", "AlienWorldData": "D"}
-CHALLENGE_LEVELS = {"NinjaLevelData": set(), "CyberPunkData": set(), "AlienWorldData": set()}
+# The Village's harder tenth levels are its challenges.
+CHALLENGE_LEVELS = {"NinjaLevelData": {60, 70}, "CyberPunkData": set(), "AlienWorldData": set()}
 TYPES = {"MonsterDefeat": "ENEMY", "GetTheRings": "RINGS", "ReachTheDistance": "DISTANCE",
          "GetTheOrb": "ORB", "GetTheScore": "SCORE"}
 # Defaults of the Map component for fields a scene leaves out.

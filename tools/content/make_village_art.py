@@ -274,6 +274,8 @@ def background():
             ly = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * my + t * t * y1
             body.append(f'<ellipse cx="{f(lx)}" cy="{f(ly + 14)}" rx="13" ry="12" fill="#f05a4a" stroke="{INK}" stroke-width="3"/>')
             body.append(f'<ellipse cx="{f(lx - 4)}" cy="{f(ly + 11)}" rx="4" ry="5" fill="#ffd0a0" fill-opacity="0.8"/>')
+    # A haze of evening light over the rows, so that the level's own houses stand out in front.
+    body.append('<rect x="0" y="0" width="1920" height="1080" fill="#f4e6d6" fill-opacity="0.38"/>')
     # A picket fence along the front and the meadow under it.
     body.append(f'<path d="M-20 905 L1940 905 L1940 1100 L-20 1100 Z" fill="#9fd27a" stroke="{INK}" stroke-opacity="0.2" stroke-width="5"/>')
     body.append(f'<path d="M-20 930 L1940 930 M-20 962 L1940 962" stroke="#c99a62" stroke-width="10"/>')
