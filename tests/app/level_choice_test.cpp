@@ -36,7 +36,7 @@ TEST(LevelChoice, LevelsAndFlagsThatCannotBePlayedAreRefusedBeforeAnythingIsStor
   const Case cases[] = {
       {"--level 41", "level 41 of world 1 is not in this game yet"},
       {"--level 2 --world 2", "level 2 is not in world 2 (its levels are numbered 50 to 99)"},
-      {"--level 50 --world 2", "level 50 of world 2 is not in this game yet"},
+      {"--level 75 --world 2", "level 75 of world 2 is not in this game yet"},
       {"--level 1 --world 999", "no scene 'Level 1C'"},
       {"--level 0", "level 0 is not in world 1"},
       {"--level 1 --world 5", "level 1 is not in world 5"},
