@@ -320,8 +320,6 @@ void LevelSelectUI::reflect(TypeBuilder<LevelSelectUI>& t) {
       .field("levelCoinsCounter", &LevelSelectUI::levelCoinsCounter)
       .field("debugClickCount", &LevelSelectUI::debugClickCount)
       .field("sceneTransition", &LevelSelectUI::sceneTransition)
-      .field("travelText", &LevelSelectUI::travelText)
-      .field("travelWindow", &LevelSelectUI::travelWindow)
       .field("levelDebugInputField", &LevelSelectUI::levelDebugInputField)
       .field("settingsPage", &LevelSelectUI::settingsPage)
       .field("bambooVilTxt", &LevelSelectUI::bambooVilTxt)
@@ -354,9 +352,6 @@ void LevelSelectUI::reflect(TypeBuilder<LevelSelectUI>& t) {
       .op("openSettingsDetails", &LevelSelectUI::openSettingsDetails)
       .op("showSettings", &LevelSelectUI::showSettings)
       .op("closeSettings", &LevelSelectUI::closeSettings)
-      .op("closeTravelWindow", &LevelSelectUI::closeTravelWindow)
-      .op("clickAlienLevelIcon", &LevelSelectUI::clickAlienLevelIcon)
-      .op("openTravelFromBar", &LevelSelectUI::openTravelFromBar)
       .op("setWindowOpen", &LevelSelectUI::setWindowOpen)
       .op("checkNGPBought", &LevelSelectUI::checkNGPBought)
       .op("activatePremIcons", &LevelSelectUI::activatePremIcons)
@@ -376,6 +371,7 @@ void LevelSelectUI::reflect(TypeBuilder<LevelSelectUI>& t) {
       .op("openNewGamePlusWindow", &LevelSelectUI::openNewGamePlusWindow)
       .op("getCyberLevel", &LevelSelectUI::getCyberLevel)
       .op("checkAndEnableDailyRewardNotificaiton", &LevelSelectUI::checkAndEnableDailyRewardNotificaiton);
+  reflectTravel(t);
 }
 
 TARVOLO_COMPONENT(LevelSelectUI);

@@ -3,14 +3,17 @@
 // "OverWorldUI": the level window the map opens for a reached marker
 // (mission number, objective, stars, play button), the no-hearts window and
 // its heart purchases, the bottom bar's world icons, the area titles, the
-// openers of the screen's other windows, and a hidden debug panel.
+// openers of the screen's other windows, world travel, and a hidden debug
+// panel.
 //
 // While `windowOpen` is set the map under the screen ignores taps and drags;
 // every window sets it and every way back clears it.
 //
 // LevelSelectUI.cpp holds the level window, the start of a level and the
 // hearts; LevelSelectWindows.cpp the other windows, the bottom bar and the
-// debug panel.
+// debug panel; LevelSelectTravel.cpp the travel window and the journey.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,9 +111,33 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   int debugClickCount = 0;
 
   Ref<Animator> sceneTransition;
-  // Travel window (its contents come with world travel).
-  Ref<Text> travelText;
+  // Travel window: the chosen travel key ("LevelSelect2"), the window, its
+  // line, the price label (animator trigger "NoGold") and the travel button's
+  // label, the coin prices of the regular worlds by world code (entry 0 is
+  // never charged), the purchase effects, the destination buttons with their
+  // labels, and the error box.
+  std::string travelDestination;
   Ref<GameObject> travelWindow;
+  Ref<Text> travelText;
+  Ref<Text> coinCost;
+  std::vector<std::int32_t> coinCostTravel;
+  Ref<Text> travelButtonTxt;
+  Ref<GameObject> coinExplosionVFX;
+  Ref<GameObject> FireworksForNextWorld;
+  Ref<GameObject> selectBamooLv;
+  Ref<GameObject> selectVillageLv;
+  Ref<GameObject> selectMtnLv;
+  Ref<GameObject> selectAlienLv;
+  Ref<GameObject> selectCyberLv;
+  Ref<Text> bambooBtnLvTxt;
+  Ref<Text> villageBtnLvTxt;
+  Ref<Text> mtnBtnLvTxt;
+  Ref<Text> alienLvTxt;
+  Ref<Text> cyberBtnLvTxt;
+  Ref<GameObject> errorMsg;
+  Ref<Text> errorTxt;
+  // The New Game Plus switch of the travel window shows "On" or "Off" here.
+  Ref<Text> newGamePlusStateTxt;
   Ref<Text> levelDebugInputField;
   Ref<GameObject> settingsPage;
   // Area titles.
@@ -168,11 +195,33 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   void openSettingsDetails();
   void showSettings();
   void closeSettings();
+  // World travel (LevelSelectTravel.cpp).
   void closeTravelWindow();
   // The bottom bar's world icons open the travel window: the Alien icon as
   // from world 2 travelling down, the others from the current world.
   void clickAlienLevelIcon();
   void openTravelFromBar();
+  void checkLevelsOwned();
+  // A destination button by its name ("Bamboo", "Village", "Mountain",
+  // "Alien", "Cyber"): chooses its travel key, then buys or travels.
+  void clickLevelDestination(const std::string& ourDestination);
+  void setTravelDestination(const std::string& destToSet);
+  std::string getTravelDestination() const { return travelDestination; }
+  // Travels to an owned destination, or buys it (coins for a regular world,
+  // 50 gems for the Cyber and Alien worlds). The destination equal to this
+  // scene's name is the New Game Plus switch.
+  void travelToLevel();
+  // The coin price of the chosen destination (0 for any key without one).
+  std::int32_t payForNewWorld() const;
+  void displayCoinCost();
+  // The travel routine's switch: flips "NewGamePlus" when the destination is
+  // this scene's own name.
+  void newGamePlusCheck();
+  // The error box's way back.
+  void closeTravelError();
+  bool isTravelling() const { return travelling_; }
+  // Gems that buy the Cyber or the Alien world.
+  static constexpr int kWorldPackGems = 50;
   // The name of the window that covers the map, or empty.
   std::string openWindowName() const override;
 
@@ -211,6 +260,29 @@ class LevelSelectUI : public Component, public LevelSelectScreen, public Calenda
   void buyHearts(const char* event, int price, int hearts, bool allowed);
   void startLevel(int level);
   Routine loadLevelRoutine();
+  Routine travelRoutine();
+  static void reflectTravel(TypeBuilder<LevelSelectUI>& t);
+  // The destination buttons and their labels by travel key.
+  struct Destination {
+    const char* buttonName;
+    int world;
+    Ref<GameObject> LevelSelectUI::*button;
+    Ref<Text> LevelSelectUI::*label;
+  };
+  static const Destination* destinationByKey(const std::string& travelKey);
+  // The travel key is paid for; a stored value that is not a flag is logged,
+  // counts as owned (nothing is charged twice) and is stored as 1.
+  bool travelKeyOwned(const std::string& travelKey) const;
+  // The coinCostTravel entry of a travel key: 0 for a key without one,
+  // empty when the list has no (or a negative) entry for it.
+  std::optional<std::int32_t> priceEntry(const std::string& travelKey) const;
+  std::int32_t payForNewWorld(const std::string& travelKey) const;
+  std::string activeSceneName() const;
+  bool buyRegularWorld(const std::string& travelKey);
+  bool buyWorldPack(const std::string& travelKey);
+  void showTravelError(const std::string& term);
+  void showPurchaseEffects(const Destination* at);
+  bool travelling_ = false;
   int currentWorld() const;
   std::string translate(const std::string& term) const;
   bool loadingLevel_ = false;

@@ -82,21 +82,6 @@ void LevelSelectUI::closeSettings() {
   play(&SoundManagerLvSelect::tapButton);
 }
 
-void LevelSelectUI::openTravelDetails(int world, bool travelingUp) {
-  openWindow(travelWindow);
-  log::info("LevelSelectUI: travel window opened from world {} ({})", world, travelingUp ? "up" : "down");
-  play(&SoundManagerLvSelect::openLevelScroll);
-}
-
-void LevelSelectUI::closeTravelWindow() {
-  windowOpen = false;
-  setShown(travelWindow, false);
-  play(&SoundManagerLvSelect::tapButton);
-}
-
-void LevelSelectUI::clickAlienLevelIcon() { openTravelDetails(2, false); }
-void LevelSelectUI::openTravelFromBar() { openTravelDetails(currentWorld(), true); }
-
 std::string LevelSelectUI::openWindowName() const {
   if (!windowOpen) return "";
   const std::pair<const Ref<GameObject>*, const char*> windows[] = {

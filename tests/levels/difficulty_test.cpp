@@ -39,7 +39,7 @@ struct MeasuredWorld {
   int first;
   int last;
 };
-constexpr MeasuredWorld kWorlds[] = {{1, 1, 40}, {2, 50, 74}};
+constexpr MeasuredWorld kWorlds[] = {{1, 1, 49}, {2, 50, 74}};
 constexpr int kLastLevel = 74;
 // A level may be won by a slightly larger share than the one before it:
 // one launch of the 24 the grid holds, rounded up.

@@ -289,7 +289,16 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld1, LevelScene,
                                            LevelCase{"Level 37", mapSize::large, 35, 0, false, {{6, 12}}, 0, gameMode::MonsterDefeat, 2},
                                            LevelCase{"Level 38", mapSize::large, 35, 0, false, {{6, 17}}, 0, gameMode::GetTheRings, 3},
                                            LevelCase{"Level 39", mapSize::large, 35, 4700, false},
-                                           LevelCase{"Level 40", mapSize::large, 35, 0, false, {{6.5f, 11}}, 0, gameMode::ReachTheDistance}),
+                                           LevelCase{"Level 40", mapSize::large, 35, 0, false, {{6.5f, 11}}, 0, gameMode::ReachTheDistance},
+                                           LevelCase{"Level 41", mapSize::medium, 25, 0, false, {{5.5f, 14}}, 0, gameMode::GetTheOrb},
+                                           LevelCase{"Level 42", mapSize::medium, 25, 0, false, {}, 0, gameMode::MonsterDefeat, 3},
+                                           LevelCase{"Level 43", mapSize::large, 35, 0, false, {{6.5f, 14}}, 0, gameMode::GetTheRings, 3},
+                                           LevelCase{"Level 44", mapSize::medium, 25, 0, false, {}, 0, gameMode::ReachTheDistance},
+                                           LevelCase{"Level 45", mapSize::large, 35, 7000, false},
+                                           LevelCase{"Level 46", mapSize::large, 35, 0, false, {{6, 17}}, 0, gameMode::GetTheOrb},
+                                           LevelCase{"Level 47", mapSize::large, 35, 0, false, {}, 0, gameMode::MonsterDefeat, 3},
+                                           LevelCase{"Level 48", mapSize::large, 35, 0, false, {}, 0, gameMode::GetTheRings, 4},
+                                           LevelCase{"Level 49", mapSize::xlarge, 40, 0, false, {{6.5f, 11}, {15, 24.5f}, {27.5f, 31}}, 0, gameMode::ReachTheDistance}),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;

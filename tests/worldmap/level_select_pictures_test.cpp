@@ -69,6 +69,11 @@ const WindowCase kWindows[] = {
        s.openDailyCalendar();
        if (auto* calendar = s.engine().findObjectOfType<DailyRewardsInterface>()) calendar->claimPressed();
      }},
+    {"travel", "TravelWindow/Panel", 3, [](LevelSelectUI& s) {
+       s.openTravelDetails(2, true);
+       s.clickLevelDestination("Mountain");  // too few coins: the price and the error box show
+       s.displayCoinCost();
+     }},
     {"debug", "DebugOptions/Panel", 3, [](LevelSelectUI& s) {
        for (int press = 0; press < 10; ++press) s.showDebug();
      }},

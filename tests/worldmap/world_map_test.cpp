@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"fresh game: level 1", 1, -1, 0, 1},
         Placement{"won level 5: on the next one", 1, 5, 5, 6},
         Placement{"lost level 5, the highest open: stays on it", 1, 5, 4, 5},
-        Placement{"won level 40, the last with a scene: stays on it", 1, 40, 40, 40},
+        Placement{"won level 49, the world's last: on the harbour", 1, 49, 49, 50},
         Placement{"replayed level 3 with later levels won: on 4", 1, 3, 8, 4},
         Placement{"world 2 while no level of it is open yet: its first marker", 2, 30, 49, 50},
         Placement{"the Cyber world, whose levels are all to come: its first marker", 999, 1, 0, 1}),
@@ -250,7 +250,11 @@ TEST_F(WorldMapTest, TapsAreIgnoredWhileAWindowCoversTheMap) {
 TEST_F(WorldMapTest, LockedAndComingSoonMarkersCannotBeReached) {
   giveStars(1, 40);
   prefs().setInt(keys::CurrentLvl, 39);
-  openMap("LevelSelect1");
+  // Levels 41 and 42 stand for levels still to come: markers without a scene.
+  openMap("LevelSelect1", [&] {
+    marker(41)->SceneName = "";
+    marker(42)->SceneName = "";
+  });
   ASSERT_EQ(map->characterLevelNumber(), 40);
   log::LogCapture logs;
   tap(where(41));  // its predecessor is won, but level 41 has no scene yet
@@ -288,7 +292,7 @@ TEST_F(WorldMapTest, TheLevelWindowIsForTheMarkerOfThatNumberWhereverTheListStar
 TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   giveStars(1, 49);
   prefs().setInt(keys::CurrentWorld, 1);
-  prefs().setInt(keys::CurrentLvl, 40);
+  prefs().setInt(keys::CurrentLvl, 48);
   openMap("LevelSelect1");
   MapLevel* harbour = marker(50);
   ASSERT_TRUE(harbour->isTravelLevel);
@@ -298,7 +302,7 @@ TEST_F(WorldMapTest, AHarbourOpensTheTravelWindowWithItsDirection) {
   EXPECT_FALSE(harbour->Star1->gameObject().activeSelf());
   EXPECT_EQ(harbour->coinsFoundTxt->getText(), "");
   EXPECT_FALSE(harbour->coinsFoundTxt->gameObject().activeSelf());
-  EXPECT_EQ(map->characterLevelNumber(), 40);  // level 41 is still to come
+  EXPECT_EQ(map->characterLevelNumber(), 49);  // the one after the played level
 
   map->TeleportToLevelInternal(50, false);
   ASSERT_TRUE(runUntil([&] { return !screen->calls.empty(); }, 2));
@@ -495,7 +499,7 @@ class EveryLevelWon : public IMapProgressManager {
 };
 
 TEST_F(WorldMapTest, AnotherProgressManagerDrivesTheMarkers) {
-  openMap("LevelSelect1");
+  openMap("LevelSelect1", [&] { marker(41)->SceneName = ""; });
   EXPECT_TRUE(marker(5)->IsLocked);
   EveryLevelWon records;
   map->OverrideMapProgressManager(&records);

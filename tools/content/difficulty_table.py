@@ -40,14 +40,14 @@ def load_grid():
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--binary", default=str(ROOT / "build" / "release" / "tarvolo"))
-    ap.add_argument("--level", type=int, action="append", help="level number (repeatable; default 1 to 25)")
+    ap.add_argument("--level", type=int, action="append", help="level number (repeatable; default 1 to 49, all of world 1)")
     ap.add_argument("--world", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--cells", action="store_true", help="also print each launch's result")
     args = ap.parse_args()
     if not os.access(args.binary, os.X_OK):
         sys.exit(f"no game binary at {args.binary} (build it, or give --binary)")
-    levels = args.level or list(range(1, 26))
+    levels = args.level or list(range(1, 50))
     cells, shots, frames = load_grid()
 
     with tempfile.TemporaryDirectory(prefix="tarvolo-difficulty-") as scratch, \

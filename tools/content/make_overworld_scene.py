@@ -326,8 +326,91 @@ calendar_badge = node("Badge", (34, 34), (44, 44), components=[
 # The countdown above the calendar icon: two lines where one is too long ("Next Reward In" / "05:03:07").
 calendar_time = label("TimeDue", "", 22, pos=(0, 86), rect_size=(220, 60), anchors=CENTER, term=False, outline=3.5,
                       minFontSize=19)
-travel = placeholder_page("TravelWindow", "Travel", "Travel between worlds is on its way.",
-                          [act("LevelSelectUI.closeTravelWindow")])
+# --------------------------------------------------------------------------
+# The travel window, opened by a harbour marker or a world icon of the bottom bar:
+# a card per destination offered from the world shown (its scenery, its name and its
+# price or "Go!"), the price of the destination chosen with the travel button, the New
+# Game Plus switch, the purchase effects and the error box.
+
+TRAVEL = SCREEN + "/TravelWindow/Panel/"
+# Coins that open the regular worlds, by world code - 1 (the first world is free; the
+# Cyber and Alien worlds are paid in gems).
+COIN_COST_TRAVEL = [0, 150, 300, 450, 600, 750, 900, 1050, 1200, 1350]
+DESTINATIONS = [  # button name, button field, label field, world code, title
+    ("Bamboo", "selectBamooLv", "bambooBtnLvTxt", 1, "Bamboo Village"),
+    ("Village", "selectVillageLv", "villageBtnLvTxt", 2, "Ninja Village"),
+    ("Mountain", "selectMtnLv", "mtnBtnLvTxt", 3, "Sacred Mountain"),
+    ("Alien", "selectAlienLv", "alienLvTxt", 998, "Alien World"),
+    ("Cyber", "selectCyberLv", "cyberBtnLvTxt", 999, "Tech City"),
+]
+CARD = (250, 232)
+
+
+def destination_card(name, world, wording):
+    """A destination: its scenery, its name and (written by the screen) its price or "Go!"."""
+    path = TRAVEL + "Destinations/" + name
+    return node(name, (0, 0), CARD, components=[
+        image("art/ui/chip.svg", imageType="Sliced"),
+        {"type": "Button", "onClick": [act_on("TravelButton.press", path)]},
+        {"type": "TravelButton", "levelSelectUI": SCREEN, "destination": name}], children=[
+        label("Name", wording, 30, pos=(0, -10), rect_size=(-20, 46), anchors=TOP, pivot=(0.5, 1), color=INK,
+              outline=0, wrap=False),
+        node("Scenery", (0, 6), (226, 96), components=[
+            image(f"art/worldmap/world{world}/panel-3.svg", preserveAspect=True, raycastTarget=False)]),
+        node("Price", (0, 12), (210, 54), ((0.5, 0), (0.5, 0)), (0.5, 0), [
+            image("art/ui/button.svg", imageType="Sliced", raycastTarget=False)], children=[
+            label("Label", "", 28, term=False, pos=(0, 3), rect_size=(-20, 0), wrap=False)]),
+    ], active=False)
+
+
+ngp_switch = node("NewGamePlus", (26, 22), (380, 80), ((0, 0), (0, 0)), (0, 0), [
+    image("art/ui/button-red.svg", imageType="Sliced"),
+    {"type": "Button", "pressedSprite": "art/ui/button-red-pressed.svg",
+     "onClick": [act_on("TravelButton.press", TRAVEL + "NewGamePlus")]},
+    # The level select's own scene name is the switch's destination.
+    {"type": "TravelButton", "levelSelectUI": SCREEN, "travelKey": "OverWorldUI"}], children=[
+    label("Label", "New Game Plus", 28, pos=(20, 3), rect_size=(-130, 0), anchors=FILL, pivot=(0, 0.5),
+          align="MiddleLeft", wrap=False),
+    node("State", (-14, 3), (96, 52), ((1, 0.5), (1, 0.5)), (1, 0.5),
+         [image("art/ui/chip.svg", imageType="Sliced", raycastTarget=False)], children=[
+             label("Text", "Off", 26, term=False, color=INK, outline=0, rect_size=(-10, 0), wrap=False)]),
+])
+travel_error = node("ErrorBox", (0, 10), (560, 230), components=[image("art/ui/panel.svg", imageType="Sliced")],
+                    active=False, children=[
+    label("Text", "", 36, term=False, pos=(0, -30), rect_size=(-60, 70), anchors=TOP, pivot=(0.5, 1), color=RED,
+          outline=0, wrap=False),
+    button("Ok", (0, 24), (220, 78), [act("LevelSelectUI.closeTravelError")], "OK", anchors=((0.5, 0), (0.5, 0)),
+           pivot=(0.5, 0), font=32),
+])
+# Travels to (or buys) the destination chosen; one line that shrinks to fit ("Mit Edelsteinen").
+travel_button = button("Travel", (-26, 22), (290, 80), [act("LevelSelectUI.travelToLevel"),
+                                                        act("LevelSelectUI.displayCoinCost")],
+                       "Go!", anchors=((1, 0), (1, 0)), pivot=(1, 0), font=32, active=False, term=False)
+travel_button["children"][0]["components"][1]["wrap"] = False
+travel_button["children"][0]["components"][0]["sizeDelta"] = [-30, 0]
+travel = backdrop("TravelWindow", [panel("Panel", (1000, 500), pos=(0, -36), children=[
+    title("World Travel", -18),
+    body_text("Sail to another world!", -74, size=28, height=40),
+    node("Destinations", (0, 4), (960, CARD[1]), components=[{"type": "CentredRow", "spacing": 26}],
+         children=[destination_card(name, world, wording) for name, _, _, world, wording in DESTINATIONS]),
+    # The purchase bursts; this holder has the row's rectangle, so a burst placed like a card sits on it.
+    node("Effects", (0, 4), (960, CARD[1]), children=[
+        node("CoinExplosion", (0, 0), (190, 190), components=[
+            image("art/ui/coin.svg", preserveAspect=True, raycastTarget=False),
+            {"type": "Animator", "controller": "ClaimBurst", "unscaledTime": True}], active=False),
+        node("Fireworks", (0, 0), (520, 520), components=[
+            image("art/ui/achievements/burst.svg", preserveAspect=True, raycastTarget=False, color=[1, 0.85, 0.3, 1]),
+            {"type": "Animator", "controller": "ClaimBurst", "unscaledTime": True}], active=False)]),
+    ngp_switch,
+    # The chosen destination's price; it shakes when the coins are too few.
+    node("Cost", (50, 62), (230, 56), ((0.5, 0), (0.5, 0)), (0.5, 0.5), [
+        {"type": "Text", "text": "", "fontSize": 32, "color": "white", "alignment": "MiddleCenter", "bold": True,
+         "outlineWidth": 3.5, "outlineColor": INK, "wrap": False},
+        {"type": "Animator", "controller": "NoGoldShake", "unscaledTime": True}], active=False),
+    travel_button,
+    travel_error,
+    close_x([act("LevelSelectUI.closeTravelWindow")]),
+])])
 # The settings page is the shared template, lowered here so it stays below the top bar on a phone;
 # its way back sits inside the panel, clear of the top bar, and also gives the map its taps again.
 settings = {"name": "SettingsWindow", "template": "ui/SettingsPage", "childOverrides": {
@@ -460,6 +543,12 @@ screen_fields = {
     "levelHeartsCounter": "TopHud", "levelGemsCounter": "TopHud", "levelCoinsCounter": "TopHud",
     "sceneTransition": "LoadingCurtain/Curtain",
     "travelWindow": W + "TravelWindow", "travelText": W + "TravelWindow/Panel/Body",
+    "coinCost": W + "TravelWindow/Panel/Cost", "coinCostTravel": COIN_COST_TRAVEL,
+    "travelButtonTxt": W + "TravelWindow/Panel/Travel/Label",
+    "coinExplosionVFX": W + "TravelWindow/Panel/Effects/CoinExplosion",
+    "FireworksForNextWorld": W + "TravelWindow/Panel/Effects/Fireworks",
+    "errorMsg": W + "TravelWindow/Panel/ErrorBox", "errorTxt": W + "TravelWindow/Panel/ErrorBox/Text",
+    "newGamePlusStateTxt": W + "TravelWindow/Panel/NewGamePlus/State/Text",
     "levelDebugInputField": W + "DebugOptions/Panel/Field/Text",
     "settingsPage": W + "SettingsWindow",
     "abilitiesPage": W + "AbilitiesWindow",
@@ -470,6 +559,9 @@ for _, obj, svg, field, _ in OBJECTIVES:
     screen_fields[field] = LEVEL + "Objective/Captions/" + field
 for field, obj, _, _ in AREA_TITLES:
     screen_fields[field] = LEVEL + "AreaTitles/" + obj
+for name, button_field, label_field, _, _ in DESTINATIONS:
+    screen_fields[button_field] = W + "TravelWindow/Panel/Destinations/" + name
+    screen_fields[label_field] = W + "TravelWindow/Panel/Destinations/" + name + "/Price/Label"
 
 screen = {
     "name": SCREEN, "template": "LevelSelectSounds",
@@ -554,4 +646,6 @@ write("scenes/OverWorldUI.json", scene)
 # Every wording of the scene, and the texts the screen writes, should have a
 # row in the translations (rows are added by hand).
 note_missing_translations({"Chest Reward is {0} gems!", "Mission:", "Ninja Rank", "Rank Up!", "XP", "Top Rank",
-                           "Next Reward In", "Claim Reward!", "You got {0}!", "You got {0} {1}!", "Gems", "Coins"})
+                           "Next Reward In", "Claim Reward!", "You got {0}!", "You got {0} {1}!", "Gems", "Coins",
+                           "Go!", "{0} Coins", "{0} Gems", "Paid!", "Cost", "Use Coins", "Use Gems", "On", "Off",
+                           "Not Enough Coins!", "Not Enough Gems!"})

@@ -679,7 +679,8 @@ def marker_template():
             {"name": "Boat", "position": [0.05, 0.95], "active": False,
              "components": [sprite(f"{ART}/boat.svg", (1.2, 1.03), 3)],
              "children": [{"name": "Destination", "position": [0, 0.75],
-                           "components": [dict(text("", 26, "#fff4dc", outline=5), sortingOrder=7)]}]},
+                           "components": [dict(text("", 26, "#fff4dc", outline=5), sortingOrder=7),
+                                          {"type": "LocalisedLabel"}]}]},
         ]}}
 
 

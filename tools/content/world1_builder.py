@@ -1,6 +1,6 @@
 """The builder of world 1's level scenes, shared by the scripts that write them
 (make_world1_levels.py, make_world1_machine_levels.py,
-make_world1_objective_levels.py).
+make_world1_objective_levels.py, make_world1_late_levels.py).
 
 Every level is a strip of ground at the launch height (top at y = -3.5) from
 the left wall (x = -9.5) to the right wall at the camera limit plus 9, with
