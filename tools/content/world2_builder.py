@@ -90,8 +90,11 @@ class VillageLevel(Level):
         return y + 2.95
 
     def roof_ledge(self, x, y):
-        """A tiled ledge centred at (x, y); returns the height of its top."""
+        """A tiled ledge centred at (x, y), a paper lantern hanging under each end; returns the
+        height of its top."""
         self._v("RoofLedge", "RoofLedge", x, y)
+        for end in (-1.2, 1.2):
+            self.lantern(x + end, y - 0.2)
         return y + 0.3
 
     def fence(self, x, y=GROUND_TOP):
