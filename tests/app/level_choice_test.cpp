@@ -72,11 +72,11 @@ TEST(LevelChoice, AWindowSaysWhyAndOpensTheStartSceneInstead) {
   const std::string window = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ") +
                              "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy " +
                              TARVOLO_BINARY;
-  testkit::ProgramRun r = testkit::runProgram(window + " --level 50 --world 2 --frames 3 --record " + dir.file("run.replay") +
+  testkit::ProgramRun r = testkit::runProgram(window + " --level 75 --world 2 --frames 3 --record " + dir.file("run.replay") +
                                               " --prefs " + dir.file("prefs.sqlite") + " --log " + dir.file("game.log"));
   if (r.exitCode == 3) GTEST_SKIP() << "no window can be opened here: " << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("level 50 of world 2 is not in this game yet"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("level 75 of world 2 is not in this game yet"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("opening Title instead"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("\"scene\":\"Title\""), std::string::npos) << r.output;
   auto store = openPreferenceStore(dir.file("prefs.sqlite"));

@@ -1,4 +1,4 @@
-// How hard the levels of worlds 1 and 3 are, measured on the fixed grid of coarse
+// How hard the levels of the shipped worlds are, measured on the fixed grid of coarse
 // launches that tools/content/difficulty_table.py prints
 // (tools/content/difficulty_grid.json): every launch of the grid is played
 // on every level by the game binary, headless, every ninja flung with that
@@ -189,38 +189,48 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   }
 }
 
-// The Mountain starts easy again after world 1's last levels and grows
-// harder within itself; every tenth level (110, 120) is a harder one, so it
-// is won by no more of the grid than the level before it, and the level
-// after it is measured against the level before it.
-TEST(Difficulty, RisesAcrossTheMountainWithAHarderTenthLevel) {
-  constexpr int kFirst = 100, kLast = 124;
+// The Village and the Mountain start easy again after the world before and
+// grow harder within themselves; every tenth level (60, 70; 110, 120) is a
+// harder one, so it is won by no more of the grid than the level before it,
+// and the level after it is measured against the level before it.
+struct LaterWorld {
+  int code, first, last;
+};
+
+class LaterWorldDifficulty : public ::testing::TestWithParam<LaterWorld> {};
+
+TEST_P(LaterWorldDifficulty, RisesAcrossTheWorldWithAHarderTenthLevel) {
+  const auto [world, first, last] = GetParam();
   Shares s;
-  playWorldGrid(3, kFirst, kLast, s);
+  playWorldGrid(world, first, last, s);
   if (::testing::Test::HasFatalFailure()) return;
-  SCOPED_TRACE(shareTable(s, kFirst, kLast));
-  EXPECT_GT(s.threeStars[kFirst], 0) << "a good launch wins the world's first level with three stars";
-  for (int level = kFirst; level <= kLast; ++level) {
+  SCOPED_TRACE(shareTable(s, first, last));
+  EXPECT_GT(s.threeStars[first], 0) << "a good launch wins the world's first level with three stars";
+  for (int level = first; level <= last; ++level) {
     EXPECT_GT(s.wins[level], 0) << "level " << level << " is won by no launch of the grid";
     EXPECT_LE(s.wins[level], 0.5) << "level " << level << " is won by more than half the grid";
   }
-  for (int level = kFirst + 1; level <= kLast; ++level) {
+  for (int level = first + 1; level <= last; ++level) {
     if (level % 10 == 0) {
       EXPECT_LE(s.wins[level], s.wins[level - 1]) << "tenth level " << level << " is easier than the one before";
       EXPECT_LE(s.threeStars[level], s.threeStars[level - 1]) << "tenth level " << level << " gives three stars more easily";
       continue;
     }
-    const int before = (level - 1) % 10 == 0 && level - 1 > kFirst ? level - 2 : level - 1;
+    const int before = (level - 1) % 10 == 0 && level - 1 > first ? level - 2 : level - 1;
     EXPECT_LE(s.wins[level], s.wins[before] + kDifficultyTolerance) << "level " << level << " is easier than level " << before;
     EXPECT_LE(s.threeStars[level], s.threeStars[before] + kDifficultyTolerance)
         << "level " << level << " gives three stars more easily than level " << before;
   }
   // Over the world the difficulty falls clearly: its last five levels
-  // together are won by fewer launches than its first five.
+  // together are won by fewer than half the launches of its first five.
   double firstFive = 0, lastFive = 0;
-  for (int i = 0; i < 5; ++i) firstFive += s.wins[kFirst + i], lastFive += s.wins[kLast - i];
+  for (int i = 0; i < 5; ++i) firstFive += s.wins[first + i], lastFive += s.wins[last - i];
   EXPECT_LT(lastFive, firstFive / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, LaterWorldDifficulty,
+                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}),
+                         [](const auto& info) { return info.param.code == 2 ? "Village" : "Mountain"; });
 
 }  // namespace
 }  // namespace tarvolo

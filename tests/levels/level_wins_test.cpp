@@ -1,4 +1,4 @@
-// Every level of worlds 1 and 3 can be won: a fixed list of launches, played as the
+// Every shipped level of the regular worlds can be won: a fixed list of launches, played as the
 // game binary plays --shot (press on the ninja, drag, release, as soon as the
 // ninja can be aimed), through the level play scene "Main", wins it.
 //
@@ -170,6 +170,44 @@ std::vector<WinCase> mountainWins() {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld3, LevelWin, ::testing::ValuesIn(mountainWins()),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                           return "Level_" + std::to_string(info.param.level);
+                         });
+
+// The Village (world 2): found in a release build and confirmed in the sanitizer build.
+std::vector<WinCase> villageWins() {
+  std::vector<WinCase> rows = {
+      WinCase{50, {{-1.515f, -1.515f}}, 261, 3, 4},
+      WinCase{51, {{-2.135f, -0.187f}}, 231, 3, 0},
+      WinCase{52, {{-2.07f, -0.555f}}, 458, 3, 0},
+      WinCase{53, {{-1.24f, -1.477f}}, 116, 3, 5},
+      WinCase{54, {{-2.07f, -0.555f}}, 136, 3, 0},
+      WinCase{55, {{-1.24f, -1.477f}}, 170, 3, 5},
+      WinCase{56, {{-1.856f, -1.071f}}, 275, 3, 1},
+      WinCase{57, {{-2.014f, -0.733f}}, 116, 3, 0},
+      WinCase{58, {{-0.86f, -1.845f}, {-1.439f, -1.439f}}, 952, 2, 5},
+      WinCase{59, {{-1.642f, -1.377f}}, 101, 3, 5},
+      WinCase{60, {{-2.135f, -0.187f}, {-1.748f, -0.815f}, {-1.942f, -0.906f}, {-1.929f, 0.0f}, {-1.494f, 0.131f}}, 2247, 1, 0},
+      WinCase{61, {{-1.515f, -1.515f}}, 224, 3, 4},
+      WinCase{62, {{-1.439f, -1.439f}}, 112, 3, 5},
+      WinCase{63, {{-1.071f, -1.856f}}, 304, 3, 2},
+      WinCase{64, {{-1.642f, -1.377f}}, 155, 3, 5},
+      WinCase{65, {{-2.143f, 0.0f}, {-1.845f, -0.86f}, {-1.67f, -0.964f}}, 778, 1, 1},
+      WinCase{66, {{-1.515f, -1.515f}, {-1.377f, -1.642f}}, 388, 3, 5},
+      WinCase{67, {{-1.395f, -1.171f}, {-0.964f, -1.149f}, {-0.75f, -1.299f}}, 1443, 1, 5},
+      WinCase{68, {{-1.377f, -1.642f}, {-1.966f, 0.527f}, {-1.229f, -1.755f}}, 720, 2, 3},
+      WinCase{69, {{-2.07f, -0.555f}, {-1.642f, -1.377f}, {-1.642f, -1.377f}, {-2.014f, -0.733f}}, 1716, 1, 5},
+      WinCase{70, {{-2.143f, 0.0f}, {-1.656f, 0.444f}, {-1.552f, 0.416f}, {-1.759f, 0.471f}, {-0.499f, -1.863f}}, 2040, 1, 5},
+      WinCase{71, {{-1.601f, -0.14f}, {-1.552f, 0.416f}, {-2.036f, 0.0f}, {-1.552f, 0.416f}, {-1.393f, 0.0f}}, 2055, 1, 0},
+      WinCase{72, {{-1.404f, -0.983f}, {-1.651f, -0.77f}, {-1.053f, -0.737f}}, 1359, 1, 4},
+      WinCase{73, {{-1.288f, -1.288f}, {-0.895f, -1.067f}, {-2.014f, -0.733f}, {-1.299f, -0.75f}}, 1828, 1, 4},
+      WinCase{74, {{-1.942f, -0.906f}, {-2.143f, 0.0f}, {-2.11f, -0.372f}, {-2.11f, -0.372f}}, 1073, 1, 5},
+  };
+  for (WinCase& c : rows) c.world = 2;
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld2, LevelWin, ::testing::ValuesIn(villageWins()),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                            return "Level_" + std::to_string(info.param.level);
                          });

@@ -21,9 +21,8 @@ SCENES = ROOT / "assets" / "scenes"
 TABLES = ROOT / "assets" / "tables"
 
 FAMILIES = {"NinjaLevelData": "", "CyberPunkData": "C", "AlienWorldData": "D"}
-CHALLENGE_LEVELS = {"NinjaLevelData": set(), "CyberPunkData": set(), "AlienWorldData": set()}
-# The Mountain's harder tenth levels.
-CHALLENGE_LEVELS["NinjaLevelData"] |= {110, 120}
+# The harder tenth levels of the Village and the Mountain are their challenges.
+CHALLENGE_LEVELS = {"NinjaLevelData": {60, 70, 110, 120}, "CyberPunkData": set(), "AlienWorldData": set()}
 TYPES = {"MonsterDefeat": "ENEMY", "GetTheRings": "RINGS", "ReachTheDistance": "DISTANCE",
          "GetTheOrb": "ORB", "GetTheScore": "SCORE"}
 # Defaults of the Map component for fields a scene leaves out.

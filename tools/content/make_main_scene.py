@@ -125,8 +125,8 @@ controller = {
         "skull": {"template": "Skull"},
         "areTouchSpr": "LongBow/LaunchArea",
         "bkgSprite": "Main Camera/Background",
-        # By world from position 0; a world without its own background yet shows world 1's.
-        "bkgList": ["art/world1/background.svg", "art/world1/background.svg", "art/world3/background.svg"],
+        # By world from position 0.
+        "bkgList": ["art/world1/background.svg", "art/world2/background.svg", "art/world3/background.svg"],
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
         "explosionPrefab": {"template": "fx/Explosion"},
         "explosionEffectPrefab": {"template": "fx/ExplosionEffect"},
