@@ -7,6 +7,8 @@
 #include "WorldMapFixture.h"
 #include "level/GameController.h"
 #include "level/Map.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
 
 namespace tarvolo::testing {
 namespace {
