@@ -74,6 +74,7 @@ const WindowCase kWindows[] = {
        s.clickLevelDestination("Mountain");  // too few coins: the price and the error box show
        s.displayCoinCost();
      }},
+    {"news", "EventsWindow/Panel", 3, [](LevelSelectUI& s) { s.openEventDetails(); }},
     {"debug", "DebugOptions/Panel", 3, [](LevelSelectUI& s) {
        for (int press = 0; press < 10; ++press) s.showDebug();
      }},

@@ -226,7 +226,7 @@ TEST_F(LevelSelectFixture, EveryBottomBarIconOpensAWindowWithAWayBack) {
   const Case cases[] = {
       {"Shop", "shop", "UiWindowShop/Panel/Close"},
       {"Abilities", "abilities", "AbilitiesWindow/Panel/Close"},
-      {"Events", "events", "EventsWindow/Panel/Close", true},
+      {"Events", "events", "EventsWindow/Panel/Close"},
       {"Achievements", "achievements", "AchievementsWindow/Panel/Close"},
       {"Calendar", "calendar", "CalendarWindow/Panel/Close"},
       {"Settings", "settings", "SettingsWindow/Panel/Close"},

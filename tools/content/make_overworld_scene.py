@@ -172,8 +172,21 @@ chest_banner = backdrop("Chest Reward", [panel("Panel", (640, 400), children=[
 # The abilities page is the shared template; its way back closes it as every window's does.
 abilities = {"name": "AbilitiesWindow", "template": "ui/AbilitiesPage", "childOverrides": {
     "Panel/Close": {"components": [{"type": "Button", "onClick": [act("LevelSelectUI.closeDetails")]}]}}}
-events = placeholder_page("EventsWindow", "Events", "The events are on their way.",
-                          [act("LevelSelectUI.closeDetails")])
+# The news page of this edition (its badge key is the News component's edition
+# key on the events button): one row a piece of news, each with its picture.
+NEWS = [  # row, picture (under art/ui/levelselect/ unless a full path), line
+    ("Worlds", "art/worldmap/boat.svg", "Ninja Village and the Sacred Mountain are open: sail on from the harbour."),
+    ("Packs", "icon-cyber.svg", "Tech City and the Alien World wait in the shop."),
+    ("Daily", "icon-calendar.svg", "Come back every day: the calendar has a reward for each day in a row."),
+]
+news_rows = [node(name, (0, -112 - 86 * i), (-80, 76), TOP, (0.5, 1), children=[
+    node("Icon", (38, 0), (68, 68), ((0, 0.5), (0, 0.5)), (0.5, 0.5),
+         [image(picture if picture.startswith("art/") else ART + picture, preserveAspect=True, raycastTarget=False)]),
+    label("Line", line, 26, pos=(86, 0), rect_size=(-96, 0), anchors=FILL, pivot=(0, 0.5), align="MiddleLeft",
+          color=INK, outline=0)]) for i, (name, picture, line) in enumerate(NEWS)]
+events = backdrop("EventsWindow", [panel("Panel", (760, 420), children=[
+    title("News", -22), node("Rows", anchors=FILL, children=news_rows),
+    close_x([act("LevelSelectUI.closeDetails")])])])
 
 # --------------------------------------------------------------------------
 # The achievements window: one row per kind in two columns, each with its
