@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "audio/SoundManager.h"
+#include "level/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -23,7 +24,6 @@
 namespace tarvolo {
 
 namespace {
-constexpr const char* kPlaySceneOfALevel = "Main";
 
 void showObject(const Ref<GameObject>& o, bool visible) {
   if (GameObject* g = o.get()) g->setActive(visible);
@@ -213,7 +213,7 @@ Routine LevelSelectUI::loadLevelRoutine() {
 
 void LevelSelectUI::startLevel(int level) {
   prefs().setInt(keys::CurrentLvl, level);
-  engine().scenes().loadSceneAsync(kPlaySceneOfALevel, LoadSceneMode::Single);
+  engine().scenes().loadSceneAsync(scenes::kLevelPlay, LoadSceneMode::Single);
 }
 
 // --- Hearts ---

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "audio/SoundManager.h"
+#include "platform/ShowObject.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -24,9 +25,6 @@ void setShown(const Ref<GameObject>& o, bool shown) {
 template <typename T>
 void showObjectOf(const Ref<T>& c, bool visible) {
   if (T* t = c.get()) t->gameObject().setActive(visible);
-}
-void setPicture(const Ref<Image>& image, const std::string& sprite) {
-  if (Image* i = image.get()) i->setSprite(sprite);
 }
 bool isShown(const Ref<GameObject>& o) { return o && o->activeSelf(); }
 

@@ -1,5 +1,6 @@
 #include "worldmap/Menu.h"
 
+#include "level/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ShowObject.h"
@@ -11,10 +12,6 @@
 #include "progress/SaveKeys.h"
 
 namespace tarvolo {
-
-namespace {
-constexpr const char* kPlaySceneOfALevel = "Main";
-}  // namespace
 
 bool Menu::visible(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -95,7 +92,7 @@ void Menu::ChooseLevel(int lvl) {
   const std::string& key = lvlsList[static_cast<size_t>(lvl - 1)]->name();
   if (prefs().getInt(key, 0) != 1) return;
   prefs().setInt(keys::CurrentLvl, lvl);
-  engine().scenes().loadSceneAsync(kPlaySceneOfALevel, LoadSceneMode::Single);
+  engine().scenes().loadSceneAsync(scenes::kLevelPlay, LoadSceneMode::Single);
 }
 
 void Menu::reflect(TypeBuilder<Menu>& t) {

@@ -8,12 +8,6 @@
 
 namespace tarvolo {
 
-namespace {
-void setPicture(const Ref<Image>& image, const std::string& sprite) {
-  if (Image* i = image.get()) i->setSprite(sprite);
-}
-}  // namespace
-
 void News::awake() {
   const int opened = prefs().getInt(currentNewsVersion, 0);
   if (opened != 0 && opened != 1) {

@@ -193,7 +193,7 @@ TEST_F(MaterialImpact, EachMaterialPlaysItsSoundAndShowsItsPuff) {
       {vfxObjType::stone, true, "Untagged", &SoundManager::stoneImpact, "StonePuff"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << "material " << static_cast<int>(row.material) << (row.trigger ? " trigger" : "")
+    SCOPED_TRACE(::testing::Message() << "material " << static_cast<int>(row.material) << (row.trigger ? " trigger" : "")
                                     << " hit by " << row.tag);
     const std::vector<std::string> expected = row.sound ? clipsOf(row.sound) : std::vector<std::string>{};
     const Impact seen = drop(row.material, row.trigger, row.tag);
