@@ -94,7 +94,7 @@ void Menu::ChooseLevel(int lvl) {
   }
   const std::string& key = lvlsList[static_cast<size_t>(lvl - 1)]->name();
   if (prefs().getInt(key, 0) != 1) return;
-  prefs().setInt(keys::CurrentLvl, lvl);
+  prefs().setInt(keys::CurrentLvl, firstLvl + lvl - 1);
   engine().scenes().loadSceneAsync(kPlaySceneOfALevel, LoadSceneMode::Single);
 }
 
@@ -108,6 +108,7 @@ void Menu::reflect(TypeBuilder<Menu>& t) {
       .field("previousBtn", &Menu::previousBtn)
       .field("nextBtn", &Menu::nextBtn)
       .field("audioSource", &Menu::audioSource)
+      .field("firstLvl", &Menu::firstLvl)
       .op("ModeBtn_Onclick", &Menu::ModeBtn_Onclick)
       .op("BackBtn_Onclick", &Menu::BackBtn_Onclick)
       .op("SwitchLvlsGroup", &Menu::SwitchLvlsGroup)
