@@ -91,7 +91,7 @@ void Menu::ChooseLevel(int lvl) {
   }
   const std::string& key = lvlsList[static_cast<size_t>(lvl - 1)]->name();
   if (prefs().getInt(key, 0) != 1) return;
-  prefs().setInt(keys::CurrentLvl, lvl);
+  prefs().setInt(keys::CurrentLvl, firstLvl + lvl - 1);
   engine().scenes().loadSceneAsync(scenes::kLevelPlay, LoadSceneMode::Single);
 }
 
@@ -105,6 +105,7 @@ void Menu::reflect(TypeBuilder<Menu>& t) {
       .field("previousBtn", &Menu::previousBtn)
       .field("nextBtn", &Menu::nextBtn)
       .field("audioSource", &Menu::audioSource)
+      .field("firstLvl", &Menu::firstLvl)
       .op("ModeBtn_Onclick", &Menu::ModeBtn_Onclick)
       .op("BackBtn_Onclick", &Menu::BackBtn_Onclick)
       .op("SwitchLvlsGroup", &Menu::SwitchLvlsGroup)

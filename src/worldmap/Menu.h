@@ -26,6 +26,9 @@ class Menu : public Component {
   Ref<GameObject> previousBtn;
   Ref<GameObject> nextBtn;
   Ref<AudioSource> audioSource;  // the click
+  // Level number of the first button; the buttons number on from it (a
+  // world's pages begin at that world's first level).
+  int firstLvl = 1;
 
   void start() override;
 
@@ -33,7 +36,8 @@ class Menu : public Component {
   void BackBtn_Onclick();
   // "Previous" or "Next".
   void SwitchLvlsGroup(const std::string& direction);
-  // lvl: the 1-based position of the button in lvlsList.
+  // lvl: the 1-based position of the button in lvlsList; the level started
+  // is firstLvl + lvl - 1.
   void ChooseLevel(int lvl);
   void CheckGroupLvlDisplaying();
 

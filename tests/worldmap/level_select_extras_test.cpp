@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "level/GameController.h"
+#include "ninja/Skull.h"
 #include "platform/Log.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "worldmap/ClearStarsDebug.h"
 #include "worldmap/LevelSelectFixture.h"
 #include "worldmap/Menu.h"
+#include "worldmap/MenuPages.h"
 #include "worldmap/NGP_Toggle.h"
 #include "worldmap/News.h"
 
@@ -239,6 +241,100 @@ TEST_F(ChooserMenu, OnlyAnOpenLevelStartsAndThenInTheLevelPlayScene) {
   EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), 3);
   ASSERT_NE(GameController::Instance(*engine), nullptr);
   EXPECT_EQ(GameController::Instance(*engine)->levelSceneName(), "Level 3");
+}
+
+// ---------------------------------------------------------------------------
+// The level chooser as placed on the level select: opened from the debug
+// panel, its pages hold the current world's levels.
+
+struct PlacedChooser : Extras {
+  std::string pick(const std::string& rest) { return "LevelChooser/Panel/" + rest; }
+  std::string levelButton(int page, int level) {
+    return pick("LevelSelect/Pages/Page " + std::to_string(page) + "/lvl " + std::to_string(level));
+  }
+  void openChooser(bool panelShown = false) {
+    if (!panelShown) {
+      ASSERT_NO_FATAL_FAILURE(openDebugPanel());
+    }
+    tap(part("DebugOptions/Panel/Levels"));
+    ASSERT_TRUE(shown(&part("LevelChooser")));
+    EXPECT_FALSE(shown(&part("DebugOptions")));
+    engine->runFrames(2);
+  }
+  bool drawnOpen(const std::string& path) { return part(path).getComponent<Image>()->sprite == "art/ui/button.svg"; }
+};
+
+TEST_F(PlacedChooser, TheDebugPanelOpensItAndAPageOnLevelStartsInTheChosenMode) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(openDebugPanel());
+  tap(part("DebugOptions/Panel/CompleteAll"));  // every level of the first world opens
+  ASSERT_NO_FATAL_FAILURE(openChooser(true));
+  auto* pages = part("LevelChooser").getComponent<MenuPages>();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->levels().empty());
+  EXPECT_EQ(pages->levels().front(), 1);
+  EXPECT_LE(pages->levels().back(), 49) << "the first world's levels only";
+  EXPECT_EQ(engine->prefs().getInt(keys::MaxLvl), static_cast<int>(pages->levels().size()));
+
+  tap(part(pick("MainMenu/WithoutDots")));
+  EXPECT_EQ(engine->prefs().getInt(keys::Mode, -1), 1);
+  EXPECT_FALSE(shown(&part(pick("MainMenu"))));
+  EXPECT_FALSE(shown(&part(pick("LevelSelect/Previous")))) << "on the first page";
+  ASSERT_TRUE(shown(&part(levelButton(1, 1))));
+  EXPECT_EQ(part(levelButton(1, 10) + "/Label").getComponent<Text>()->getText(), "10");
+
+  tap(part(pick("LevelSelect/Next")));
+  EXPECT_FALSE(shown(&part(levelButton(1, 1))));
+  ASSERT_TRUE(shown(&part(levelButton(2, 12))));
+  EXPECT_TRUE(shown(&part(pick("LevelSelect/Previous"))));
+  EXPECT_TRUE(drawnOpen(levelButton(2, 12)));
+  tap(part(levelButton(2, 12)));
+  engine->runFrames(4);
+  EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), 12);
+  GameController* game = GameController::Instance(*engine);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->levelSceneName(), "Level 12");
+  EXPECT_EQ(game->CurrentMode(), 1) << "the mode chosen on the menu";
+  seconds(3);
+  EXPECT_NE(engine->findObjectOfType<Skull>(), nullptr) << "the ninja waits at the start";
+  EXPECT_FALSE(game->GameOver());
+}
+
+TEST_F(PlacedChooser, ALaterWorldsPagesBeginAtItsFirstLevelAndOnlyReachedLevelsStart) {
+  beforeLoad = [](PreferenceStore& p) {
+    p.setInt(keys::CurrentWorld, 2);
+    p.setInt("lvl 53", 1);  // opened once, its progress since cleared
+  };
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_NO_FATAL_FAILURE(openChooser());
+  const std::vector<int>& levels = part("LevelChooser").getComponent<MenuPages>()->levels();
+  ASSERT_GE(levels.size(), 3u);
+  EXPECT_EQ(levels.front(), 50);
+  EXPECT_TRUE(drawnOpen(levelButton(1, 50))) << "a world's first level is always open";
+  EXPECT_FALSE(drawnOpen(levelButton(1, 51)));
+  EXPECT_EQ(engine->prefs().getInt("lvl 53"), 0) << "closed again with its level";
+
+  tap(part(pick("MainMenu/WithDots")));
+  EXPECT_EQ(engine->prefs().getInt(keys::Mode, -1), 0);
+  // The last page: no arrow on.
+  const size_t pageCount = (levels.size() + 9) / 10;
+  for (size_t i = 1; i < pageCount; ++i) tap(part(pick("LevelSelect/Next")));
+  EXPECT_FALSE(shown(&part(pick("LevelSelect/Next"))));
+  EXPECT_TRUE(shown(&part(levelButton(static_cast<int>(pageCount), levels.back()))));
+  tap(part(pick("LevelSelect/Back")));
+  EXPECT_TRUE(shown(&part(pick("MainMenu"))));
+  tap(part(pick("MainMenu/WithDots")));
+  for (size_t i = 1; i < pageCount; ++i) tap(part(pick("LevelSelect/Previous")));
+  EXPECT_FALSE(shown(&part(pick("LevelSelect/Previous"))));
+
+  tap(part(levelButton(1, 51)));  // closed: only the click
+  engine->runFrames(3);
+  EXPECT_EQ(GameController::Instance(*engine), nullptr);
+  tap(part(levelButton(1, 50)));
+  engine->runFrames(4);
+  EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), 50) << "the level's own number, not its button's place";
+  ASSERT_NE(GameController::Instance(*engine), nullptr);
+  EXPECT_EQ(GameController::Instance(*engine)->levelSceneName(), "Level 50");
 }
 
 }  // namespace

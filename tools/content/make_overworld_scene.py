@@ -527,6 +527,7 @@ def digit_key(key, pos):
 
 KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0"]
 DEBUG = SCREEN + "/DebugOptions/Panel/"
+CHOOSER = SCREEN + "/LevelChooser"
 ngp_switch = button("NewGamePlus", (340, -165), (300, 76), [act("NGP_Toggle.toggleNGP", target=DEBUG + "NewGamePlus")],
                     "NGP *OFF*", font=28, term=False)
 # A plain face, so the switch's green and red tints show as they are.
@@ -553,8 +554,49 @@ debug_panel = backdrop("DebugOptions", [panel("Panel", (1040, 470), children=[
     button("ClearBests", (340, -80), (300, 76), [act("ClearStarsDebug.clearAllHighScores")], "Clear best results",
            font=28, red=True, term=False),
     ngp_switch,
+    button("Levels", (20, -165), (300, 76), [act("LevelSelectUI.hideDebug"), act("MenuPages.open", target=CHOOSER)],
+           "Levels", font=28, term=False),
     close_x([act("LevelSelectUI.hideDebug")]),
 ])])
+# The level chooser, opened from the debug panel: a mode (with or without the aim dots), then pages of the
+# current world's levels; a chosen level starts at once, without the map. The pages are filled as the
+# window first opens, from the two templates.
+PICK = CHOOSER + "/Panel/LevelSelect/"
+
+
+def menu_button(name, pos, size, caption, operation, font=28, active=True, **value):
+    return button(name, pos, size, [act("MenuButton." + operation, target=".")], caption, font=font, term=False,
+                  active=active, components=[dict({"type": "MenuButton", "menu": CHOOSER}, **value)])
+
+
+level_chooser = backdrop("LevelChooser", [panel("Panel", (1040, 470), children=[
+    label("Title", "Levels", 40, term=False, pos=(0, -18), rect_size=(-120, 56), anchors=TOP, pivot=(0.5, 1),
+          color=GOLD, outline=3.5),
+    node("MainMenu", anchors=FILL, children=[
+        menu_button("WithDots", (0, 40), (460, 80), "With aim dots", "chooseMode", value=0),
+        menu_button("WithoutDots", (0, -60), (460, 80), "Without aim dots", "chooseMode", value=1),
+    ]),
+    node("LevelSelect", anchors=FILL, active=False, children=[
+        node("Pages", (0, 0), (780, 280)),
+        node("PageTemplate", anchors=FILL, active=False),
+        # Each copy's label shows its level number.
+        menu_button("ButtonTemplate", (0, 0), (120, 100), "1", "chooseLevel", font=40, active=False),
+        menu_button("Previous", (-450, 0), (80, 100), "<", "turnPage", font=44, direction="Previous"),
+        menu_button("Next", (450, 0), (80, 100), ">", "turnPage", font=44, direction="Next"),
+        button("Back", (0, -178), (300, 64), [act("Menu.BackBtn_Onclick", target=CHOOSER)], "Back", font=28,
+               term=False),
+    ]),
+    close_x([act("MenuPages.close", target=CHOOSER)]),
+])])
+if registered("MenuPages") and registered("Menu", "firstLvl"):
+    level_chooser["components"] += [
+        {"type": "AudioSource", "clip": "clickAnyButton", "playOnAwake": False},
+        {"type": "Menu", "mainMenu": CHOOSER + "/Panel/MainMenu", "levelSelect": CHOOSER + "/Panel/LevelSelect",
+         "lvlActive": "art/ui/button.svg", "lvlInactive": "art/ui/chip.svg",
+         "previousBtn": PICK + "Previous", "nextBtn": PICK + "Next", "audioSource": CHOOSER},
+        {"type": "MenuPages", "menu": CHOOSER, "pagesParent": PICK + "Pages", "pageTemplate": PICK + "PageTemplate",
+         "buttonTemplate": PICK + "ButtonTemplate", "columns": 5, "rows": 2, "columnStep": 150, "rowStep": 130}]
+
 debug_button = node("DebugButton", (0, 0), (96, 96), ((0, 1), (0, 1)), (0, 1), [
     {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
     {"type": "Button", "onClick": [act("LevelSelectUI.showDebug")]}])
@@ -645,7 +687,7 @@ screen = {
         level_window, no_hearts,
         shop, abilities, events, achievements, calendar, travel, settings,
         visit_shop_prompt, chest_banner,
-        debug_panel,
+        debug_panel, level_chooser,
     ],
 }
 
