@@ -7,6 +7,12 @@
 // game time. Anything that travels (a roll, a swing, a platform ride, an
 // orbit under a planet's pull) leaves that circle long before, and every
 // time it does the stay begins again where it left.
+//
+// A hold (a wall, a rope) pauses the stay: a ninja waiting on the player's
+// release is not at rest. But once the ninja has been let go during a stay,
+// a hold taken again inside the circle no longer pauses it: a ninja that is
+// caught, jumps and is caught again on the same spot (wedged under a wall it
+// clings to) goes nowhere like one hopping on the spot.
 #include "platform/Math.h"
 
 namespace tarvolo {
@@ -16,13 +22,17 @@ class RestArea {
   static constexpr float kRadius = 0.5f;
   static constexpr float kSettleTime = 2.0f;
 
-  // One frame of `dt` seconds with the ninja at `at`; true once the stay
-  // has lasted kSettleTime.
-  bool settled(Vec2 at, float dt) {
+  // One frame of `dt` seconds with the ninja at `at`, `held` by a level
+  // object or free; true once the stay has lasted kSettleTime.
+  bool settled(Vec2 at, float dt, bool held = false) {
     if (!started_ || Vec2::distance(at, centre_) > kRadius) {
       begin(at);
+      wasHeld_ = held;
       return false;
     }
+    if (wasHeld_ && !held) letGo_ = true;
+    wasHeld_ = held;
+    if (held && !letGo_) return false;
     stayed_ += dt;
     return stayed_ >= kSettleTime;
   }
@@ -31,6 +41,8 @@ class RestArea {
     started_ = true;
     centre_ = at;
     stayed_ = 0;
+    wasHeld_ = false;
+    letGo_ = false;
   }
   float stayed() const { return stayed_; }
 
@@ -38,6 +50,8 @@ class RestArea {
   bool started_ = false;
   Vec2 centre_{};
   float stayed_ = 0;
+  bool wasHeld_ = false;  // held in the last frame of this stay
+  bool letGo_ = false;    // a hold ended during this stay
 };
 
 }  // namespace tarvolo

@@ -167,19 +167,22 @@ void Skull::flightFrame(float dt) {
 void Skull::restDetection(float dt) {
   const float speed = rigid2D ? rigid2D->velocity().length() : 0.0f;
   // A ninja that keeps moving without going anywhere is at rest too, or a
-  // bounce that never dies down would never end the flight. A held ninja's
-  // stay begins only when it is let go.
-  const Vec2 at = transform().position();
-  bool goesNowhere = false;
-  if (isInteracting) restArea_.begin(at);
-  else goesNowhere = restArea_.settled(at, dt);
-  if (speed > kRestSpeed && !goesNowhere) {
+  // bounce that never dies down would never end the flight. Water holds the
+  // ninja only for its strokes: a swimmer that goes nowhere (lying on the
+  // floor of a pool too deep to stroke out of, or pinned to its side by the
+  // current) ends its flight like any other.
+  const bool swimming = waterDepth_ > 0;
+  const bool held = isInteracting && !swimming;
+  const bool goesNowhere = restArea_.settled(transform().position(), dt, held);
+  if ((speed > kRestSpeed || swimming) && !goesNowhere) {
     timeToRespawn = 0;
     setClockFill(0);
     showClock(false);
     return;
   }
-  if (isInteracting) return;  // held by a wall, rope, water...: never used up
+  // Held by a wall, rope...: never used up, unless caught again and again
+  // on the spot.
+  if (held && !goesNowhere) return;
   showClock(true);
   timeToRespawn += dt;
   setClockFill(timeToRespawnMax > 0 ? timeToRespawn / timeToRespawnMax : 1.0f);

@@ -161,6 +161,11 @@ class Skull : public LevelNinja {
   void throughFromFence(bool jumpRight);
   void setWaterExit(bool boolToSet) { fallFromWater = boolToSet; }
   bool getWaterExit() const { return fallFromWater; }
+  // Water tells the ninja it is in (and out of) it; overlapping ponds count
+  // one each.
+  void enterWater() { ++waterDepth_; }
+  void leaveWater() { waterDepth_ = waterDepth_ > 0 ? waterDepth_ - 1 : 0; }
+  bool inWater() const { return waterDepth_ > 0; }
   void ResetAtCurrentPosition();
   void hidePlayerForPortal(bool enable);
   // The particles a gravity zone shows on the ninja while it is inside.
@@ -290,6 +295,7 @@ class Skull : public LevelNinja {
   void endDashSlowMotion();
 
   RestArea restArea_;  // the stay that ends a flight going nowhere
+  int waterDepth_ = 0;  // how many ponds the ninja is in
   bool missingIntroCameraLogged_ = false;
   bool ending_ = false;  // the disappearing sequence has begun
   RoutineHandle cyberSloMo_;

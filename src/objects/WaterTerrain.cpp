@@ -135,6 +135,7 @@ void WaterTerrain::ninjaEnters(Skull& ninja, Collider2D& collider) {
   playerObj = &ninja.gameObject();
   playerScript = &ninja;
   ninja.setInteracting(true);
+  ninja.enterWater();
   Rigidbody2D* body = collider.attachedRigidbody();
   if (body) {
     saveInitialObjValues(*body);
@@ -164,6 +165,7 @@ void WaterTerrain::onTriggerExit2D(Collider2D& other) {
 
 void WaterTerrain::ninjaLeaves(Skull& ninja) {
   ninja.setInteracting(false);
+  ninja.leaveWater();
   // A used-up ninja no longer swims here either.
   playerInWater = false;
   if (!ninja.isAlive) return;

@@ -89,12 +89,17 @@ TEST(RestInPlace, ANinjaHoppingOnTheSpotIsUsedUpAndTheNextOneComes) {
 }
 
 // Flights that move the ninja along a path for six seconds, played by
-// driving its body (made kinematic) at the path's velocity: those that
-// travel are never cut short, the hop on the spot is ended.
+// driving its body (made kinematic) at the path's velocity, some of them
+// while a level object holds the ninja or in water: those that travel are
+// never cut short, nor is a ninja held still waiting for the release; the
+// hop on the spot is ended, and so are a ninja caught again and again on
+// one spot and a swimmer going nowhere.
 struct PathCase {
   const char* name;
   Vec2 (*velocity)(float t);
   bool usedUp;
+  bool (*held)(float t) = nullptr;  // a wall or rope holds the ninja at t
+  bool swims = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const PathCase& c) { return os << c.name; }
@@ -118,6 +123,16 @@ const PathCase kPaths[] = {
     // Hopping 0.3 units up and down on the spot, never below a speed of 0.1
     // for long.
     {"HopOnTheSpot", [](float t) { return Vec2{0, 0.15f * kTwoPi / 0.4f * std::cos(kTwoPi * t / 0.4f)}; }, true},
+    // Hanging still on a rope, waiting for the player's release.
+    {"HeldStill", [](float) { return Vec2{}; }, false, [](float) { return true; }},
+    // Wedged by a cling wall: it clings for a second, jumps, is caught again
+    // on the same spot a fifth of a second later.
+    {"CaughtAgainOnTheSpot", [](float t) { return Vec2{0, std::fmod(t, 1.2f) < 1 ? -0.2f : 1.0f}; }, true,
+     [](float t) { return std::fmod(t, 1.2f) < 1; }},
+    // Lying on a pool's floor.
+    {"LyingInWater", [](float) { return Vec2{}; }, true, nullptr, true},
+    // Swimming slowly across a pool.
+    {"SwimmingAcross", [](float) { return Vec2{0.6f, 0}; }, false, nullptr, true},
 };
 
 class RestPath : public ::testing::TestWithParam<PathCase> {};
@@ -130,10 +145,12 @@ TEST_P(RestPath, OnlyAFlightThatGoesNowhereIsUsedUp) {
   ASSERT_TRUE(ninja.isBallThrown);
   Rigidbody2D& body = *ninja.rigid2D;
   body.setBodyType(RigidbodyType2D::Kinematic);
+  if (GetParam().swims) ninja.enterWater();  // as the water does, holding it too
 
   float t = 0;
   for (int frame = 0; frame < 360 && ninja.isAlive; ++frame, t += testkit::kFrame) {
     body.setVelocity(GetParam().velocity(t));
+    ninja.setInteracting(GetParam().swims || (GetParam().held && GetParam().held(t)));
     w.step();
   }
   EXPECT_EQ(!ninja.isAlive, GetParam().usedUp) << "after " << t << " s";

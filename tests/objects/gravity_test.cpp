@@ -7,6 +7,7 @@
 
 #include "../ninja/NinjaFixture.h"
 #include "level/Tags.h"
+#include "ninja/RestArea.h"
 #include "ninja/RigidBodyStatsHolder.h"
 #include "objects/EffectEnds.h"
 #include "objects/GravityModifier.h"
@@ -476,6 +477,35 @@ TEST_F(WaterTest, OverlappingPondsEachGiveBackWhatTheyFound) {
   EXPECT_FLOAT_EQ(rb->gravityScale(), 0.6f);
   EXPECT_FLOAT_EQ(rb->drag(), 0);
 }
+
+// A pool deeper than a stroke can climb, with walls at both sides: the
+// ninja that sinks to its floor (or is held against a wall by the current)
+// strokes in vain. It goes nowhere, so its flight ends as a ninja's at rest
+// does, and the level goes on with the next one.
+class TrappedSwimmer : public WaterTest, public ::testing::WithParamInterface<flowDirection> {};
+
+TEST_P(TrappedSwimmer, StrokingInVainInADeepPoolEndsTheFlight) {
+  water->ourFlowDirection = GetParam();
+  ASSERT_NE(spawn("world2/PoolBasin", kSite + Vec2{0, 1.5f}), nullptr);  // its floor 2.7 under the surface
+  for (float side : {-3.25f, 3.25f}) {
+    GameObject* wall = crate(kSite + Vec2{side, 0});
+    wall->getComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Static);
+    wall->getComponent<BoxCollider2D>()->setSize({0.5f, 3});
+  }
+  dive();
+  float seconds = 0;
+  for (; seconds < 12 && ninja->isAlive; seconds += 1) {
+    ASSERT_TRUE(water->playerInWater) << "the ninja got out after " << seconds << " s";
+    tap();
+    w.step(58);
+  }
+  EXPECT_FALSE(ninja->isAlive) << "still swimming in place after " << seconds << " s";
+  EXPECT_GT(seconds, RestArea::kSettleTime + ninja->timeToRespawnMax - 1) << "the strokes are given their time first";
+  EXPECT_EQ(ninja->animState, "DISAPPEAR") << "used up, not killed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, TrappedSwimmer, ::testing::Values(flowDirection::down, flowDirection::right),
+                         [](const auto& info) { return std::string(info.param == flowDirection::down ? "Still" : "CurrentIntoTheWall"); });
 
 }  // namespace
 }  // namespace tarvolo
