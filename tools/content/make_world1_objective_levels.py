@@ -22,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {30: 5400, 35: 3500, 39: 4700}
+TARGET = {30: 5400, 35: 4700, 39: 4700}
 
 
 def level26():
