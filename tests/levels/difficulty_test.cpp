@@ -8,12 +8,18 @@
 // a weak flop never earns three stars, and from level 4 on (five ninjas)
 // flops lose.
 //
-// The runs go to the game binary in parallel, so the whole grid costs a few
+// From level 21 on at most one coarse launch wins each level, so the coarse
+// grid cannot order them: there a finer grid of player-like launches
+// (tools/content/difficulty_fine_grid.json) measures them, in the release
+// build only.
+//
+// The runs go to the game binary in parallel, so the coarse grid costs a few
 // seconds in the release build and well under a minute in the sanitizer
 // build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -35,6 +41,13 @@ constexpr int kWorldOneLevels = 49;
 // A level may be won by a slightly larger share than the one before it:
 // one launch of the 24 the grid holds, rounded up.
 constexpr double kDifficultyTolerance = 0.05;
+// The finer grid measures the levels from this one on, and allows one launch
+// of its 48, rounded up.
+constexpr int kFineGridFrom = 21;
+constexpr double kFineTolerance = 0.025;
+// Levels easier on the finer grid than the level before them, still to be
+// re-tuned.
+constexpr std::array kFineOutOfOrder{23, 26, 27, 28, 32, 36, 40, 43, 48, 49};
 // Like the shot-search tool: the band's limit is 1.5 world units and the
 // ninja follows the pointer at 0.7 of its distance.
 constexpr double kFullBandDrag = 1.5 / 0.7;
@@ -46,9 +59,9 @@ struct LaunchGrid {
   int frames = 0;
 };
 
-LaunchGrid loadLaunchGrid() {
+LaunchGrid loadLaunchGrid(const std::string& file = "difficulty_grid.json") {
   LaunchGrid g;
-  std::ifstream in(std::string(TARVOLO_ASSET_DIR) + "/../tools/content/difficulty_grid.json");
+  std::ifstream in(std::string(TARVOLO_ASSET_DIR) + "/../tools/content/" + file);
   const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (!j.is_object()) return g;
   for (double a : j.value("angles", std::vector<double>{})) {
@@ -115,17 +128,18 @@ void playGridRun(GridRun& r, const LaunchGrid& grid, const testkit::TempDir& dir
   r.stars = s.value("stars", 0);
 }
 
-TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
-  const LaunchGrid grid = loadLaunchGrid();
-  ASSERT_EQ(grid.cells.size(), 24u) << "the grid file did not load, or its size changed: check kDifficultyTolerance";
-  ASSERT_GT(grid.shots, 0);
-
-  testkit::TempDir dir;
+// Plays every launch of the grid on every level from `first` to `last`.
+std::vector<GridRun> playGrid(const LaunchGrid& grid, int first, int last, const testkit::TempDir& dir) {
   std::vector<GridRun> runs;
-  for (int level = 1; level <= kWorldOneLevels; ++level) {
+  for (int level = first; level <= last; ++level) {
     for (size_t cell = 0; cell < grid.cells.size(); ++cell) runs.push_back({level, cell});
   }
-  for (const GridRun& r : runs) ASSERT_TRUE(prepareGridRunStore(r, dir));
+  for (const GridRun& r : runs) {
+    if (!prepareGridRunStore(r, dir)) {
+      ADD_FAILURE() << "no preference store for " << gridRunStore(r, dir);
+      return {};
+    }
+  }
   std::atomic<size_t> next{0};
   const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::vector<std::thread> workers;
@@ -135,6 +149,17 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
     });
   }
   for (std::thread& t : workers) t.join();
+  return runs;
+}
+
+TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
+  const LaunchGrid grid = loadLaunchGrid();
+  ASSERT_EQ(grid.cells.size(), 24u) << "the grid file did not load, or its size changed: check kDifficultyTolerance";
+  ASSERT_GT(grid.shots, 0);
+
+  testkit::TempDir dir;
+  const std::vector<GridRun> runs = playGrid(grid, 1, kWorldOneLevels, dir);
+  ASSERT_FALSE(runs.empty());
 
   std::vector<double> wins(kWorldOneLevels + 1, 0), threeStars(kWorldOneLevels + 1, 0);
   for (const GridRun& r : runs) {
@@ -163,6 +188,39 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
     EXPECT_LE(threeStars[level], threeStars[level - 1] + kDifficultyTolerance)
         << "level " << level << " gives three stars more easily than the one before";
   }
+}
+
+// The levels the coarse grid floors (one winning launch each), ordered on the
+// finer grid: each no easier than the one before, within one launch of the
+// grid. The levels of kFineOutOfOrder are known to be easier on it than the
+// level before them and wait for their re-tuning; the test holds that list
+// true both ways, so a level tuned into order leaves it.
+TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
+#ifndef NDEBUG
+  GTEST_SKIP() << "the finer grid is measured in the release build only";
+#else
+  const LaunchGrid grid = loadLaunchGrid("difficulty_fine_grid.json");
+  ASSERT_EQ(grid.cells.size(), 48u) << "the grid file did not load, or its size changed: check kFineTolerance";
+  ASSERT_GT(grid.shots, 0);
+
+  testkit::TempDir dir;
+  const std::vector<GridRun> runs = playGrid(grid, kFineGridFrom, kWorldOneLevels, dir);
+  ASSERT_FALSE(runs.empty());
+  std::vector<double> wins(kWorldOneLevels + 1, 0);
+  for (const GridRun& r : runs) {
+    ASSERT_TRUE(r.ran) << "level " << r.level << ", cell " << r.cell << ": the game binary gave no run summary; " << r.failure;
+    wins[r.level] += r.won ? 1.0 / grid.cells.size() : 0;
+  }
+  std::string table = "level  wins on the finer grid\n";
+  for (int level = kFineGridFrom; level <= kWorldOneLevels; ++level) table += fmt::format("{:>5} {:>5.0f}%\n", level, wins[level] * 100);
+  SCOPED_TRACE(table);
+  for (int level = kFineGridFrom + 1; level <= kWorldOneLevels; ++level) {
+    const bool inOrder = wins[level] <= wins[level - 1] + kFineTolerance;
+    const bool known = std::find(kFineOutOfOrder.begin(), kFineOutOfOrder.end(), level) != kFineOutOfOrder.end();
+    EXPECT_TRUE(inOrder || known) << "level " << level << " is easier than the one before on the finer grid";
+    EXPECT_FALSE(inOrder && known) << "level " << level << " is in order now: take it out of kFineOutOfOrder";
+  }
+#endif
 }
 
 }  // namespace
