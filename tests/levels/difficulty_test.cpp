@@ -42,12 +42,14 @@ constexpr int kWorldOneLevels = 49;
 // one launch of the 24 the grid holds, rounded up.
 constexpr double kDifficultyTolerance = 0.05;
 // The finer grid measures the levels from this one on, and allows one launch
-// of its 48, rounded up.
+// of its 54, rounded up.
 constexpr int kFineGridFrom = 21;
-constexpr double kFineTolerance = 0.025;
+constexpr double kFineTolerance = 0.02;
 // Levels easier on the finer grid than the level before them, still to be
 // re-tuned.
-constexpr std::array kFineOutOfOrder{23, 26, 27, 28, 32, 36, 40, 43, 48, 49};
+constexpr std::array kFineOutOfOrder{23, 26, 27, 28, 32, 36, 41, 44, 48};
+// The harder levels, every tenth of the world and its last.
+constexpr std::array kFineStandOut{40, 49};
 // Like the shot-search tool: the band's limit is 1.5 world units and the
 // ninja follows the pointer at 0.7 of its distance.
 constexpr double kFullBandDrag = 1.5 / 0.7;
@@ -182,7 +184,10 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   EXPECT_GT(wins[1], 0) << "the first level is won by some launches";
   EXPECT_GT(threeStars[1], 0) << "a good launch wins the first level with three stars";
   for (int level = 2; level <= kWorldOneLevels; ++level) {
-    EXPECT_GT(wins[level], 0) << "level " << level << " is won by no launch of the grid";
+    // The later levels may lie between the coarse launches: the finer grid finds their wins.
+    if (level < kFineGridFrom) {
+      EXPECT_GT(wins[level], 0) << "level " << level << " is won by no launch of the grid";
+    }
     EXPECT_LE(wins[level], 0.5) << "level " << level << " is won by more than half the grid";
     EXPECT_LE(wins[level], wins[level - 1] + kDifficultyTolerance) << "level " << level << " is easier than the one before";
     EXPECT_LE(threeStars[level], threeStars[level - 1] + kDifficultyTolerance)
@@ -190,17 +195,20 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   }
 }
 
-// The levels the coarse grid floors (one winning launch each), ordered on the
-// finer grid: each no easier than the one before, within one launch of the
-// grid. The levels of kFineOutOfOrder are known to be easier on it than the
-// level before them and wait for their re-tuning; the test holds that list
-// true both ways, so a level tuned into order leaves it.
+// The levels the coarse grid floors (one winning launch or none each),
+// ordered on the finer grid: each is won by some launch and is no easier than
+// the one before, within one launch of the grid; the harder levels 40 and 49
+// are won by no more launches than any level of their ten, and the level
+// after one is measured against the level before it. The levels of
+// kFineOutOfOrder are known to be easier than the level before them and wait
+// for their re-tuning; the test holds that list true both ways, so a level
+// tuned into order leaves it.
 TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
 #ifndef NDEBUG
   GTEST_SKIP() << "the finer grid is measured in the release build only";
 #else
   const LaunchGrid grid = loadLaunchGrid("difficulty_fine_grid.json");
-  ASSERT_EQ(grid.cells.size(), 48u) << "the grid file did not load, or its size changed: check kFineTolerance";
+  ASSERT_EQ(grid.cells.size(), 54u) << "the grid file did not load, or its size changed: check kFineTolerance";
   ASSERT_GT(grid.shots, 0);
 
   testkit::TempDir dir;
@@ -214,8 +222,20 @@ TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
   std::string table = "level  wins on the finer grid\n";
   for (int level = kFineGridFrom; level <= kWorldOneLevels; ++level) table += fmt::format("{:>5} {:>5.0f}%\n", level, wins[level] * 100);
   SCOPED_TRACE(table);
+  auto standsOut = [](int level) { return std::find(kFineStandOut.begin(), kFineStandOut.end(), level) != kFineStandOut.end(); };
+  for (int level = kFineGridFrom; level <= kWorldOneLevels; ++level) {
+    EXPECT_GT(wins[level], 0) << "level " << level << " is won by no launch of the finer grid";
+  }
+  for (int level : kFineStandOut) {
+    // Its ten: from the level after the last round ten (31 to 39 for level 40, 41 to 48 for 49).
+    for (int other = std::max(kFineGridFrom, (level - 1) / 10 * 10 + 1); other < level; ++other) {
+      EXPECT_LE(wins[level], wins[other]) << "level " << level << " is easier than level " << other << " of its ten";
+    }
+  }
   for (int level = kFineGridFrom + 1; level <= kWorldOneLevels; ++level) {
-    const bool inOrder = wins[level] <= wins[level - 1] + kFineTolerance;
+    if (standsOut(level)) continue;
+    const int before = standsOut(level - 1) ? level - 2 : level - 1;
+    const bool inOrder = wins[level] <= wins[before] + kFineTolerance;
     const bool known = std::find(kFineOutOfOrder.begin(), kFineOutOfOrder.end(), level) != kFineOutOfOrder.end();
     EXPECT_TRUE(inOrder || known) << "level " << level << " is easier than the one before on the finer grid";
     EXPECT_FALSE(inOrder && known) << "level " << level << " is in order now: take it out of kFineOutOfOrder";
