@@ -10,8 +10,8 @@
 //
 // From level 21 on at most one coarse launch wins each level, so the coarse
 // grid cannot order them: there a finer grid of player-like launches
-// (tools/content/difficulty_fine_grid.json) measures them, in the release
-// build only.
+// (tools/content/difficulty_fine_grid.json) measures them. Both run in the
+// release build only (./setup test leaves them out of the sanitizer run).
 //
 // The runs go to the game binary in parallel, so the coarse grid costs a few
 // seconds in the release build and well under a minute in the sanitizer
@@ -204,9 +204,6 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
 // for their re-tuning; the test holds that list true both ways, so a level
 // tuned into order leaves it.
 TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
-#ifndef NDEBUG
-  GTEST_SKIP() << "the finer grid is measured in the release build only";
-#else
   const LaunchGrid grid = loadLaunchGrid("difficulty_fine_grid.json");
   ASSERT_EQ(grid.cells.size(), 54u) << "the grid file did not load, or its size changed: check kFineTolerance";
   ASSERT_GT(grid.shots, 0);
@@ -240,7 +237,6 @@ TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
     EXPECT_TRUE(inOrder || known) << "level " << level << " is easier than the one before on the finer grid";
     EXPECT_FALSE(inOrder && known) << "level " << level << " is in order now: take it out of kFineOutOfOrder";
   }
-#endif
 }
 
 }  // namespace
