@@ -67,7 +67,7 @@ void GameController::start() {
 
   enemyAmount = 0;
   SetUpScene();
-  if (UIManager* screens = ui()) screens->UpdateLifeTxt(lifeTotal);
+  if (UIManager* screens = ui()) showLifeTotal(*screens);
 
   const int lv = currentLevel();
   if (prefs().getInt(keys::levelStars(lv, keys::StarFamily::Regular)) == 0) {
@@ -219,11 +219,19 @@ void GameController::changeNinjaCharacter(int direction) {
   costume->checkForAbilitiesUnlocked();
 }
 
+void GameController::showLifeTotal(UIManager& screens) {
+  if (currentLevel() < 4) {
+    screens.UpdateLifeTxtUnlimited();
+  } else {
+    screens.UpdateLifeTxt(lifeTotal);
+  }
+}
+
 void GameController::UpdateLifeTotal() {
   if (currentLevel() >= 4) --lifeTotal;  // levels 1 to 3 have unlimited ninjas
   ++ninjasUsed;
   UIManager* screens = ui();
-  if (screens) screens->UpdateLifeTxt(lifeTotal);
+  if (screens) showLifeTotal(*screens);
   if (lifeTotal == 0 && enemyAmount != 0) {
     gameOver_ = true;
     log::info("Level {} lost: the last ninja is spent", currentLevel());

@@ -199,6 +199,9 @@ class GameController : public Singleton<GameController> {
   GameObject* spawnEffect(const Ref<GameObject>& prefab, Vec2 position, const char* what);
   // The screens, also when they started after this controller.
   UIManager* ui();
+  // The lives label: the ninjas left, or "∞" where ninjas are unlimited
+  // (levels 1 to 3 spend none, so a count there would not move).
+  void showLifeTotal(UIManager& screens);
   // Collaborators found on their objects by the interface they implement;
   // a missing one is logged once.
   ExperienceHolder* expHolder();

@@ -99,6 +99,10 @@ void UIManager::UpdateLifeTxt(int total) {
   if (lifeTotalTxt) lifeTotalTxt->setText(std::to_string(total));
 }
 
+void UIManager::UpdateLifeTxtUnlimited() {
+  if (lifeTotalTxt) lifeTotalTxt->setText("\u221E");
+}
+
 void UIManager::setDistanceText(const std::string& text) {
   if (totalDistTxt) totalDistTxt->setText(text);
 }

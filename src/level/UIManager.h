@@ -98,6 +98,8 @@ class UIManager : public Singleton<UIManager>, public NinjaDresser {
   void setCoinsCollected();
   int getCoinsCollected();
   void UpdateLifeTxt(int total);
+  // The lives label of a level whose ninjas are unlimited: "∞" in place of a count.
+  void UpdateLifeTxtUnlimited();
   void setDistanceText(const std::string& text);
 
   // Pause.

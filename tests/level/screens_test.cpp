@@ -4,6 +4,8 @@
 // button of the scene.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "level/ScreensFixture.h"
 #include "level/starFxController.h"
 #include "ninja/Skull.h"
@@ -277,6 +279,19 @@ TEST_F(ScreensFixture, LastLevelOfATenHasNoDirectNextLevel) {
     open(level);
     EXPECT_EQ(ui->actuallyGoNextLvBtn->activeSelf(), shown);
     EXPECT_TRUE(ui->nextLevelBtn->activeSelf());
+  }
+}
+
+// Levels 1 to 3 spend no ninja, so their lives label shows no count that
+// would stand still; from level 4 it counts down.
+TEST_F(ScreensFixture, LivesLabelShowsUnlimitedNinjasUpToLevelThree) {
+  for (auto [level, before, after] : {std::tuple{1, "\u221E", "\u221E"}, std::tuple{3, "\u221E", "\u221E"}, std::tuple{4, "5", "4"}}) {
+    SCOPED_TRACE(level);
+    open(level);
+    EXPECT_EQ(textOf(ui->lifeTotalTxt), before);
+    gc->UpdateLifeTotal();
+    EXPECT_EQ(textOf(ui->lifeTotalTxt), after);
+    EXPECT_EQ(gc->getNinjasUsed(), 1);
   }
 }
 

@@ -23,17 +23,18 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from find_winning_shots import ROOT, Player, drag_of, shot_text  # noqa: E402
 
 GRID_FILE = pathlib.Path(__file__).resolve().parent / "difficulty_grid.json"
+FINE_GRID_FILE = pathlib.Path(__file__).resolve().parent / "difficulty_fine_grid.json"
 
 
-def load_grid():
+def load_grid(path=GRID_FILE):
     try:
-        grid = json.loads(GRID_FILE.read_text())
+        grid = json.loads(path.read_text())
         cells = [(float(a), float(p)) for a in grid["angles"] for p in grid["powers"]]
         shots, frames = int(grid["shots"]), int(grid["framesPerShot"]) * int(grid["shots"]) + int(grid["extraFrames"])
     except (OSError, ValueError, KeyError, TypeError) as e:
-        sys.exit(f"{GRID_FILE}: not a launch grid ({e})")
+        sys.exit(f"{path}: not a launch grid ({e})")
     if not cells or shots < 1:
-        sys.exit(f"{GRID_FILE}: the grid has no launches")
+        sys.exit(f"{path}: the grid has no launches")
     return cells, shots, frames
 
 
@@ -44,11 +45,13 @@ def main():
     ap.add_argument("--world", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--cells", action="store_true", help="also print each launch's result")
+    ap.add_argument("--fine", action="store_true",
+                    help="play the finer grid (difficulty_fine_grid.json), which orders the levels the coarse one floors")
     args = ap.parse_args()
     if not os.access(args.binary, os.X_OK):
         sys.exit(f"no game binary at {args.binary} (build it, or give --binary)")
     levels = args.level or list(range(1, 50))
-    cells, shots, frames = load_grid()
+    cells, shots, frames = load_grid(FINE_GRID_FILE if args.fine else GRID_FILE)
 
     with tempfile.TemporaryDirectory(prefix="tarvolo-difficulty-") as scratch, \
             concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:

@@ -21,6 +21,8 @@ from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
 TARGET = {45: 7000}
+SHIFT43 = 5.25  # level 43's barrel and rings stand this far right, so that few arcs from the start reach the barrel
+SHIFT49 = 5.5  # level 49's barrel chain stands this far right, so that few arcs from the start reach its first barrel
 
 
 def level41():
@@ -59,18 +61,19 @@ def level42():
     return lv
 
 
-def level43():
+def level43(s=SHIFT43):
     # Three rings in the arc of a barrel low over a pit, for a flat, strong
-    # launch into it; TNT and a fireball launcher beyond.
-    lv = Level(43, "large", 0, pits=[(6.5, 14.0)])
+    # launch into it; TNT and a fireball launcher beyond. The barrel stands
+    # far from the start, where few arcs reach it.
+    lv = Level(43, "large", 0, pits=[(6.5 + s, 14.0 + s)])
     lv.build_frame()
-    lv.barrel(4.5, -0.6, heading=30, power=11)
+    lv.barrel(4.5 + s, -0.6, heading=30, power=11)
     lv.tower(2.0, 1)
-    lv.rings([(6.8, 2.8), (8.6, 4.3), (10.5, 4.8)])
-    lv.tnt(16.0)
-    lv.fireball_launcher(18.0, rate=2.0)
-    lv.pyramid(22.0, 3)
-    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (7.7, 3.6), (9.5, 4.6), (12.3, 4.15)])
+    lv.rings([(6.8 + s, 2.8), (8.6 + s, 4.3), (10.5 + s, 4.8)])
+    lv.tnt(16.0 + s)
+    lv.fireball_launcher(18.0 + s, rate=2.0)
+    lv.pyramid(22.0 + s, 3)
+    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (7.7 + s, 3.6), (9.5 + s, 4.6), (12.3 + s, 4.15)])
     return lv
 
 
@@ -164,23 +167,24 @@ def level48():
     return lv
 
 
-def level49():
+def level49(s=SHIFT49):
     # The world's last level: a chain of three barrels to a far goal line,
     # over a pit, a tall bamboo wall and two more pits with a box tower on
-    # the ground between them; a TNT crate and boxes past the line.
-    lv = Level(49, "xlarge", 0, pits=[(6.5, 11.0), (15.0, 24.5), (27.5, 31.0)])
+    # the ground between them; a TNT crate and boxes past the line. The
+    # first barrel stands far from the start, where few arcs reach it.
+    lv = Level(49, "xlarge", 0, pits=[(6.5 + s, 11.0 + s), (15.0 + s, 24.5 + s), (27.5 + s, 31.0 + s)])
     lv.build_frame()
-    lv.barrel(4.5, -0.6, heading=35, power=9)
+    lv.barrel(4.5 + s, -0.6, heading=35, power=9)
     lv.tower(2.0, 1)
-    lv.barrel(10.3, 2.5, heading=50, power=9)
-    lv.bank(14.0, GROUND_TOP, 7.0)
-    lv.tower(12.5, 3)
-    lv.barrel(21.6, 0.4, heading=45, power=9)
-    lv.tower(26.0, 3)
-    lv.goal_line(33.0)
-    lv.tnt(36.0)
-    lv.pyramid(40.0, 3)
-    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (8.7, 2.9), (15.7, 4.4), (26.3, 3.1)])
+    lv.barrel(10.3 + s, 2.5, heading=50, power=9)
+    lv.bank(14.0 + s, GROUND_TOP, 7.0)
+    lv.tower(12.5 + s, 3)
+    lv.barrel(21.6 + s, 0.4, heading=45, power=9)
+    lv.tower(26.0 + s, 3)
+    lv.goal_line(33.0 + s)
+    lv.tnt(36.0 + s)
+    lv.pyramid(40.0 + s, 3)
+    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (8.7 + s, 2.9), (15.7 + s, 4.4), (26.3 + s, 3.1)])
     return lv
 
 

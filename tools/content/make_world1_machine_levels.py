@@ -25,7 +25,7 @@ PAD_THRUST = 300  # a push pad's force: over a wall, not out of the view
 # The score each level asks for: above what five flops or one good flight
 # score, reached by a few well-placed launches.
 TARGET = {11: 5400, 12: 11400, 13: 5400, 14: 2000, 15: 2100, 16: 2700, 17: 6300, 18: 4300,
-          19: 4400, 20: 3800, 21: 6900, 22: 2500, 23: 5200, 24: 7000, 25: 4600}
+          19: 4400, 20: 3800, 21: 6900, 22: 3700, 23: 5200, 24: 7000, 25: 4600}
 
 
 def level11():
@@ -203,7 +203,7 @@ def level22():
     lv = Level(22, "xlarge", TARGET[22], pits=[(4.0, 13.0)])
     lv.build_frame()
     door = lv.gate(2.5)
-    lv.floor_button(0.0, [door])
+    lv.floor_button(-1.0, [door])
     lv.moving_platform(5.0, -2.0, 12.0, -2.0, duration=2.5)
     lv.tower(15.0, 4)
     lv.push_pad(18.5, rotation=-20, thrust=PAD_THRUST)

@@ -22,7 +22,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from world1_builder import GROUND_TOP, Level, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {30: 5400, 35: 3500, 39: 4700}
+TARGET = {30: 5400, 35: 4700, 39: 4700}
+SHIFT40 = 5.6  # level 40's barrel chain stands this far right, so that few arcs from the start reach its first barrel
 
 
 def level26():
@@ -270,20 +271,21 @@ def level39():
     return lv
 
 
-def level40():
+def level40(s=SHIFT40):
     # A barrel chain over a tall wall to the goal line: the low barrel fires
-    # the ninja up into the high one, which fires it on over the wall.
-    lv = Level(40, "large", 0, pits=[(6.5, 11.0)])
+    # the ninja up into the high one, which fires it on over the wall. The
+    # first barrel stands far from the start, where few arcs reach it.
+    lv = Level(40, "large", 0, pits=[(6.5 + s, 11.0 + s)])
     lv.build_frame()
-    lv.barrel(4.5, -0.6, heading=35, power=9)
+    lv.barrel(4.5 + s, -0.6, heading=35, power=9)
     lv.tower(2.0, 1)
-    lv.barrel(10.3, 2.5, heading=50, power=9)
-    lv.bank(14.0, GROUND_TOP, 5.5)
-    lv.tower(12.5, 3)
-    lv.goal_line(20.0)
-    lv.pyramid(26.0, 3)
-    lv.fireball_launcher(30.0, rate=2.0)
-    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (6.9, 2.2), (8.7, 2.9), (15.7, 4.4)])
+    lv.barrel(10.3 + s, 2.5, heading=50, power=9)
+    lv.bank(14.0 + s, GROUND_TOP, 5.5)
+    lv.tower(12.5 + s, 3)
+    lv.goal_line(20.0 + s)
+    lv.pyramid(26.0 + s, 3)
+    lv.fireball_launcher(30.0 + s, rate=2.0)
+    lv.coins([(-2.6, -0.4), (-1.0, 0.0), (6.9 + s, 2.2), (8.7 + s, 2.9), (15.7 + s, 4.4)])
     return lv
 
 

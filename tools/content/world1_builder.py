@@ -5,7 +5,9 @@ make_world1_objective_levels.py, make_world1_late_levels.py).
 Every level is a strip of ground at the launch height (top at y = -3.5) from
 the left wall (x = -9.5) to the right wall at the camera limit plus 9, with
 out-of-map areas left of, right of and below the level, and pits (gaps in the
-ground with an out-of-map area inside) where a level has them. On it stand the
+ground with an out-of-map area inside) where a level has them. The ground is
+drawn on past both ends (without a collider), so that the camera at x = 0 or
+at its limit shows ground beyond the walls on the widest screens. On it stand the
 structures the ninja knocks over for tricks and the machinery it rides: see
 the methods of Level. A level is a GetTheScore level with its own target
 unless it sets another objective (Level.objective): the enemies to defeat,
@@ -45,6 +47,7 @@ class Level:
         self.amount = 1
         self.goal_pieces = []      # the objective's pieces: rings, goal line or scroll
         self.coin_places = []
+        self.beyond = []           # ground drawn past the outer ends, added last
 
     def name(self, base):
         self.counts[base] = self.counts.get(base, 0) + 1
@@ -68,14 +71,25 @@ class Level:
             else:
                 piece["components"] = [{"type": "BoxCollider2D", "enabled": False}]
             self.objects.append(piece)
+        return w
+
+    def ground_beyond(self, x, w, side):
+        """A ground piece drawn past an outer end of the ground (side -1 left, +1 right), as wide as
+        the piece beside it so the pattern keeps its size: the camera at its limit shows a little past
+        the walls, and there the ground goes on. Its collider is off: behind the walls the
+        out-of-map areas take a ninja, and the ground the ninja plays on stays as it was."""
+        self.beyond.append({"template": self.GROUND, "name": self.name("GroundBeyond"),
+                             "position": [r(x + side * w / 2), GROUND_TOP], "scale": [r(w / PIECE), 1],
+                             "components": [{"type": "BoxCollider2D", "enabled": False}]})
 
     def build_frame(self):
         edges = [LEFT_END]
         for a, b in self.pits:
             edges += [a, b]
         edges.append(self.end + 0.5)
-        for a, b in zip(edges[0::2], edges[1::2]):
-            self.ground_strip(a, b)
+        widths = [self.ground_strip(a, b) for a, b in zip(edges[0::2], edges[1::2])]
+        self.ground_beyond(edges[0], widths[0], -1)
+        self.ground_beyond(edges[-1], widths[-1], 1)
         self.objects.append({"template": self.WALL, "name": "WallLeft", "position": [LEFT_WALL_X, GROUND_TOP]})
         self.objects.append({"template": self.WALL, "name": "WallRight", "position": [self.end, GROUND_TOP]})
         self.out_of_map("OutOfMapBelow", self.end / 2, -14, self.end + 80, 12)
@@ -360,6 +374,7 @@ class Level:
             normal["children"] = self._goal_objects("")
             plus["children"] = self._goal_objects("NGP")
         objects += [normal, plus]
+        objects += self.beyond
         return {"version": 1, "objects": objects}
 
 
