@@ -25,7 +25,7 @@ from alien_builder import AlienLevel  # noqa: E402
 from world1_builder import GROUND_TOP, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {"first_moon": 1500, "crater_hole": 5000, "twin_moons": 3900, "the_core": 2500}
+TARGET = {"first_moon": 1500, "crater_hole": 4700, "twin_moons": 3900, "the_core": 2500}
 
 
 def first_moon(n):
