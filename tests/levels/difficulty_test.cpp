@@ -229,7 +229,7 @@ TEST_P(LaterWorldDifficulty, RisesAcrossTheWorldWithAHarderTenthLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, LaterWorldDifficulty,
-                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}, LaterWorld{998, 1, 12}),
+                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}, LaterWorld{998, 1, 13}),
                          [](const auto& info) {
                            return std::string(info.param.code == 2 ? "Village" : info.param.code == 3 ? "Mountain" : "Alien");
                          });

@@ -217,10 +217,27 @@ def relay_over_the_craters(n):
     return lv
 
 
+def station_between_moons(n):
+    # A goal line beyond a long crater: a station on a floating rock between
+    # two moons relays the ninja on, and their pulls bend both flights.
+    lv = AlienLevel(n, "large", 0, pits=[(3.5, 17.0)], sky=13)
+    lv.build_frame()
+    lv.planet(5.5, 2.0)
+    top = lv.ledge(10.0, -1.0)
+    lv.station(10.0, top + 1.0)
+    lv.planet(14.5, 1.5)
+    lv.goal_line(19.0)
+    lv.tower(24.0, 3)
+    lv.pyramid(28.0, 3)
+    lv.crystal(32.0)
+    lv.coins([(-3.0, 0.8), (-0.5, 1.8), (2.0, 2.0), (8.0, 0.6), (12.5, 1.8)])
+    return lv
+
+
 # In the order of play: the first is level 1D.
 LEVELS = [first_moon, guards_round_the_moon, lift_over_the_chasm, rings_up_the_geyser, rings_in_the_heavy_air,
           crater_hole, orb_on_the_rock, twin_moons, relay_over_the_craters, the_core, guards_on_the_rock,
-          orb_past_the_hole]
+          orb_past_the_hole, station_between_moons]
 FIRST = 1
 
 if __name__ == "__main__":
