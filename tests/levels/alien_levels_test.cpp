@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "level/GameController.h"
 #include "level/Map.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "progress/SaveKeys.h"
 #include "testkit/Testkit.h"
 #include "worldmap/WorldMapFixture.h"
 
