@@ -240,10 +240,11 @@ TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
   }
 }
 
-// The Village and the Mountain start easy again after the world before and
-// grow harder within themselves; every tenth level (60, 70; 110, 120) is a
-// harder one, so it is won by no more of the grid than the level before it,
-// and the level after it is measured against the level before it.
+// The Village, the Mountain and the Alien world start easy again after the
+// world before and grow harder within themselves; every tenth level (60, 70;
+// 110, 120; the Alien world's 10D) is a harder one, so it is won by no more of
+// the grid than the level before it, and the level after it is measured
+// against the level before it.
 struct LaterWorld {
   int code, first, last;
 };
@@ -300,8 +301,10 @@ TEST_P(LaterWorldDifficulty, RisesAcrossTheWorldWithAHarderTenthLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, LaterWorldDifficulty,
-                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}),
-                         [](const auto& info) { return info.param.code == 2 ? "Village" : "Mountain"; });
+                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}, LaterWorld{998, 1, 13}),
+                         [](const auto& info) {
+                           return std::string(info.param.code == 2 ? "Village" : info.param.code == 3 ? "Mountain" : "Alien");
+                         });
 
 }  // namespace
 }  // namespace tarvolo

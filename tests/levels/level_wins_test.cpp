@@ -1,4 +1,4 @@
-// Every shipped level of the regular worlds can be won: a fixed list of launches, played as the
+// Every shipped level of the regular worlds and the Alien world can be won: a fixed list of launches, played as the
 // game binary plays --shot (press on the ninja, drag, release, as soon as the
 // ninja can be aimed), through the level play scene "Main", wins it.
 //
@@ -210,6 +210,36 @@ std::vector<WinCase> villageWins() {
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld2, LevelWin, ::testing::ValuesIn(villageWins()),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
                            return "Level_" + std::to_string(info.param.level);
+                         });
+
+// The Alien world (998, levels "1D" on): found in a release build with
+// tools/content/find_winning_shots.py --world 998 (or from the grid of
+// coarse launches of tools/content/difficulty_table.py) and checked to win
+// still with the last drag turned half a degree or stretched a hundredth of
+// the band either way.
+std::vector<WinCase> alienWins() {
+  std::vector<WinCase> rows = {
+      WinCase{1, {{-1.863f, 0.499f}}, 700, 3, 0},
+      WinCase{2, {{-2.135f, -0.187f}, {-1.552f, 0.416f}}, 800, 3, 1},
+      WinCase{3, {{-1.755f, -1.229f}}, 300, 3, 4},
+      WinCase{4, {{-1.807f, -1.151f}}, 300, 3, 3},
+      WinCase{5, {{-1.229f, -1.755f}}, 300, 3, 5},
+      WinCase{6, {{-1.061f, -1.061f}, {-1.061f, -1.061f}, {-1.061f, -1.061f}, {-1.136f, -1.136f}}, 2100, 1, 4},
+      WinCase{7, {{-1.559f, -1.309f}}, 300, 3, 5},
+      WinCase{8, {{-0.527f, -1.966f}, {-0.527f, -1.966f}, {-0.527f, -1.966f}, {-0.527f, -1.966f}}, 2100, 1, 2},
+      WinCase{9, {{-1.439f, -1.439f}, {-1.439f, -1.439f}, {-1.439f, -1.439f}}, 1600, 3, 2},
+      WinCase{10, {{-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}}, 1600, 2, 5},
+      WinCase{11, {{-1.515f, -1.515f}, {-0.906f, -1.942f}}, 700, 3, 4},
+      WinCase{12, {{-1.515f, -1.515f}}, 300, 3, 5},
+      WinCase{13, {{-1.763f, -1.018f}, {-1.763f, -1.018f}, {-1.763f, -1.018f}, {-1.656f, 0.444f}}, 900, 3, 2},
+  };
+  for (WinCase& c : rows) c.world = 998;
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld998, LevelWin, ::testing::ValuesIn(alienWins()),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                           return "Level_" + std::to_string(info.param.level) + "D";
                          });
 
 }  // namespace

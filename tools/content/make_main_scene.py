@@ -100,6 +100,13 @@ launch_tutorial = {
 }
 
 POPUPS = 8
+# The level play backgrounds, by position: world w (1 to 28) shows position
+# w - 1, the Alien world (998) position 28 and the Cyber world (999) position
+# 29 (GameController::setBkgSprite). Positions of worlds still to come show
+# world 1's, so no world plays on an empty sky.
+WORLD_BACKGROUNDS = {0: "art/world1/background.svg", 1: "art/world2/background.svg", 2: "art/world3/background.svg",
+                     28: "art/alien/background.svg"}
+BACKGROUNDS = [WORLD_BACKGROUNDS.get(i, WORLD_BACKGROUNDS[0]) for i in range(max(WORLD_BACKGROUNDS) + 1)]
 popup_template = {
     "version": 1,
     "object": {
@@ -126,7 +133,7 @@ controller = {
         "areTouchSpr": "LongBow/LaunchArea",
         "bkgSprite": "Main Camera/Background",
         # By world from position 0.
-        "bkgList": ["art/world1/background.svg", "art/world2/background.svg", "art/world3/background.svg"],
+        "bkgList": BACKGROUNDS,
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
         "explosionPrefab": {"template": "fx/Explosion"},
         "explosionEffectPrefab": {"template": "fx/ExplosionEffect"},

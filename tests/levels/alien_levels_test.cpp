@@ -1,0 +1,179 @@
+// The Alien world's level scenes (world 998, "Level ND") as the game loads
+// them: every piece in the camera's reach, a start that no pull, gravity
+// zone or beam reaches, a deadly zone that holds the whole level below the
+// sky; the world's own background in level play; and on the map
+// LevelSelect998 every shipped level's marker opens that level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level/GameController.h"
+#include "level/Map.h"
+#include "objects/DeathZone.h"
+#include "objects/GravityModifier.h"
+#include "objects/Planet.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progress/SaveKeys.h"
+#include "testkit/Testkit.h"
+#include "worldmap/WorldMapFixture.h"
+
+namespace tarvolo::alien {
+namespace {
+
+constexpr int kWorld = 998;
+constexpr int kMarkers = 30;              // the map's markers, 1 to 30
+constexpr Vec2 kStart{-5, -1.5f};         // where a ninja waits (the level play scene's LongBow)
+constexpr float kViewHalfWidth = 8.9f;    // orthographic size 5 at 16:9
+constexpr float kViewHalfHeight = 5.0f;   // the camera stays at height 0
+constexpr float kLeftWallX = -9.5f;
+
+std::string sceneName(int level) { return "Level " + std::to_string(level) + "D"; }
+
+bool shipped(int level) {
+  return std::filesystem::exists(std::string(TARVOLO_ASSET_DIR) + "/scenes/" + sceneName(level) + ".json");
+}
+
+std::vector<int> shippedLevels() {
+  std::vector<int> out;
+  for (int n = 1; n <= kMarkers; ++n) {
+    if (shipped(n)) out.push_back(n);
+  }
+  return out;
+}
+
+class AlienLevel : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    engine = testkit::makeHeadlessEngine();
+    std::string error;
+    ASSERT_TRUE(engine->scenes().loadSceneNow(sceneName(GetParam()), LoadSceneMode::Single, &error)) << error;
+    engine->runFrames(1);
+    auto maps = engine->findGameObjectsWithTag("Map");
+    ASSERT_EQ(maps.size(), 1u);
+    map = maps.front()->getComponent<Map>();
+    ASSERT_NE(map, nullptr);
+  }
+  std::unique_ptr<Engine> engine;
+  Map* map = nullptr;
+};
+
+TEST_P(AlienLevel, EveryPieceIsInTheCamerasReachOnTheWorldsOwnGround) {
+  // The right wall stands just beyond the view at the camera limit, at the limit plus 9.
+  const float right = map->returnMaxCamPos() + 9.01f;
+  int pieces = 0;
+  for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
+    const GameObject& o = sprite->gameObject();
+    const Vec2 p = o.transform().position();
+    SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    // The ground drawn past the walls covers what the camera shows there; the ninja never gets there.
+    if (!o.name().starts_with("GroundBeyond")) {
+      EXPECT_GE(p.x, kLeftWallX - 0.01f);
+      EXPECT_LE(p.x, right);
+      EXPECT_LE(p.y, kViewHalfHeight - 0.4f);
+      EXPECT_GE(p.y, -kViewHalfHeight);
+    }
+    if (o.name().rfind("Ground", 0) == 0 || o.name().rfind("Wall", 0) == 0) {
+      EXPECT_EQ(sprite->sprite.rfind("art/alien/", 0), 0u) << "ground and walls are the alien planet's own";
+    }
+    ++pieces;
+  }
+  EXPECT_GT(pieces, 10);
+}
+
+TEST_P(AlienLevel, NoPullZoneOrBeamReachesTheStartAndTheDeadlyZoneHoldsTheLevel) {
+  for (PlanetScript* planet : engine->findObjectsOfType<PlanetScript>()) {
+    const Vec2 centre = planet->transform().position();
+    EXPECT_GT(Vec2::distance(centre, kStart), planet->maxDistance + 0.5f) << planet->gameObject().name() << " pulls a waiting ninja";
+  }
+  for (GravityModifier* zone : engine->findObjectsOfType<GravityModifier>()) {
+    for (Collider2D* c : zone->gameObject().getComponents<Collider2D>()) {
+      EXPECT_FALSE(c->overlapPoint(kStart)) << zone->gameObject().name() << " holds the start";
+    }
+  }
+  for (GameObject* beam : engine->findGameObjectsWithTag("Lazer")) {
+    EXPECT_GT(std::fabs(beam->transform().position().x - kStart.x), 2.0f) << "a laser stands at the start";
+  }
+  for (DeathZone* zone : engine->findObjectsOfType<DeathZone>()) {
+    auto* box = zone->gameObject().getComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    const Bounds2D b = box->bounds();
+    EXPECT_TRUE(box->overlapPoint(kStart)) << "the start lies outside the deadly zone";
+    EXPECT_LE(b.min.x, kLeftWallX + 0.01f);
+    EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
+    EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
+    EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfWorld998, AlienLevel, ::testing::ValuesIn(shippedLevels()),
+                         [](const auto& info) { return "Level_" + std::to_string(info.param) + "D"; });
+
+TEST(AlienDecor, LevelPlayShowsTheAlienBackgroundCoveringTheView) {
+  auto engine = testkit::makeHeadlessEngine();
+  engine->prefs().setInt(keys::CurrentWorld, kWorld);
+  engine->prefs().setInt(keys::CurrentLvl, 1);
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  engine->runFrames(5);
+  GameObject* background = engine->find("Background");
+  ASSERT_NE(background, nullptr);
+  auto* sprite = background->getComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->sprite, "art/alien/background.svg");
+  SpriteLibrary library(engine->assets());
+  const SpriteInfo* info = library.get(sprite->sprite);
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
+  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+}
+
+// Every shipped level's marker asks for that level's window with its scene,
+// and the window's play (the level stored, "Main" loaded as world 998) opens it.
+class AlienMap : public testing::WorldMapTest {};
+
+TEST_F(AlienMap, EveryShippedMarkerOpensItsLevel) {
+  const std::vector<int> levels = shippedLevels();
+  ASSERT_GE(levels.size(), 10u);
+  EXPECT_EQ(levels.front(), 1);
+  giveStars(1, kMarkers, 3, keys::StarFamily::Alien);  // every marker open
+  prefs().setInt(keys::CurrentWorld, kWorld);
+  openMap("LevelSelect998");
+  for (int n : levels) {
+    SCOPED_TRACE("marker " + std::to_string(n));
+    MapLevel* m = marker(n);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->IsLocked);
+    screen->calls.clear();
+    map->TeleportToLevelInternal(n, false);
+    ASSERT_TRUE(runUntil([&] { return screen->last("openLevelDetails") != nullptr; }, 2));
+    const auto* call = screen->last("openLevelDetails");
+    EXPECT_EQ(call->number, n);
+    EXPECT_EQ(call->sceneName, sceneName(n));
+    screen->windowOpen = false;
+  }
+
+  for (int n : levels) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    auto game = testkit::makeHeadlessEngine();
+    game->prefs().setInt(keys::levelStars(1, keys::StarFamily::Regular), 3);
+    game->prefs().setInt(keys::CurrentWorld, kWorld);
+    game->prefs().setInt(keys::CurrentLvl, n);
+    ASSERT_TRUE(game->scenes().loadSceneNow("Main"));
+    GameController* gc = nullptr;
+    for (int i = 0; i < 30 && !(gc && gc->levelReady()); ++i) {
+      game->step(testkit::kFrame);
+      gc = GameController::Instance(*game);
+    }
+    ASSERT_TRUE(gc && gc->levelReady());
+    EXPECT_EQ(gc->levelSceneName(), sceneName(n));
+    EXPECT_EQ(gc->lifeTotal, 5);
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo::alien
