@@ -32,6 +32,21 @@ def panel(name, size, pos=(0, -40), children=(), active=False):
     return plain_panel(name, size, pos, children, active)
 
 
+# The level backgrounds by world: the level controller shows entry w - 1 for
+# world w, entry 28 for the Alien world (998) and entry 29 for Tech City
+# (999). A slot with no world of its own shows the Bamboo's.
+WORLD_BACKGROUNDS = {1: "art/world1/background.svg", 2: "art/world2/background.svg", 3: "art/world3/background.svg",
+                     999: "art/cyber/background.svg"}
+BACKGROUND_SLOTS = {998: 28, 999: 29}
+
+
+def background_list():
+    slots = [WORLD_BACKGROUNDS[1]] * 30
+    for world, sprite in WORLD_BACKGROUNDS.items():
+        slots[BACKGROUND_SLOTS.get(world, world - 1)] = sprite
+    return slots
+
+
 # The rewarded adverts' manager: the continue and skip buttons ask it for their advert.
 ADS = "AdManager"
 
@@ -126,7 +141,7 @@ controller = {
         "areTouchSpr": "LongBow/LaunchArea",
         "bkgSprite": "Main Camera/Background",
         # By world from position 0.
-        "bkgList": ["art/world1/background.svg", "art/world2/background.svg", "art/world3/background.svg"],
+        "bkgList": background_list(),
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
         "explosionPrefab": {"template": "fx/Explosion"},
         "explosionEffectPrefab": {"template": "fx/ExplosionEffect"},
