@@ -189,8 +189,8 @@ TEST(Difficulty, RisesFromLevelToLevelOnTheGridOfCoarseLaunches) {
   }
 }
 
-// The Village and the Mountain start easy again after the world before and
-// grow harder within themselves; every tenth level (60, 70; 110, 120) is a
+// The Village, the Mountain and Tech City start easy again after the world
+// before and grow harder within themselves; every tenth level (60, 70; 110, 120; 10C) is a
 // harder one, so it is won by no more of the grid than the level before it,
 // and the level after it is measured against the level before it.
 struct LaterWorld {
@@ -229,8 +229,10 @@ TEST_P(LaterWorldDifficulty, RisesAcrossTheWorldWithAHarderTenthLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, LaterWorldDifficulty,
-                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}),
-                         [](const auto& info) { return info.param.code == 2 ? "Village" : "Mountain"; });
+                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}, LaterWorld{999, 1, 10}),
+                         [](const auto& info) {
+                           return info.param.code == 2 ? "Village" : info.param.code == 3 ? "Mountain" : "TechCity";
+                         });
 
 }  // namespace
 }  // namespace tarvolo

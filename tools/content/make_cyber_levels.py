@@ -25,7 +25,7 @@ from cyber_builder import CyberLevel  # noqa: E402
 from world1_builder import GROUND_TOP, write_levels  # noqa: E402
 
 # The score each GetTheScore level asks for.
-TARGET = {"neon_blocks": 1000, "portal_over_the_beam": 2500, "button_kills_the_beam": 2500, "overload": 3500}
+TARGET = {"neon_blocks": 1000, "portal_over_the_beam": 2500, "button_kills_the_beam": 2500, "overload": 1800}
 
 
 def neon_blocks(n):
@@ -134,19 +134,20 @@ def platform_to_the_line(n):
 
 
 def door_to_the_enemies(n):
-    # Two enemies wait behind a door in a wall of steel; a floor button
-    # before the wall swings the door open.
+    # Two enemies shelter behind a tall steel door beside a TNT crate: a
+    # lob over the door reaches them, and a floor button at the door's foot
+    # swings it into them.
     lv = CyberLevel(n, "medium", 0, sky=13)
     lv.build_frame()
-    door = lv.gate(7.0)
-    lv.floor_button(3.0, [door])
-    lv.enemy(9.5)
-    lv.tnt(10.5)
-    lv.enemy(11.5)
+    door = lv.hinge_door(7.0)
+    lv.floor_button(5.7, [door])
+    lv.enemy(8.5)
+    lv.tnt(9.5)
+    lv.enemy(10.5)
     lv.defeat_enemies()
-    lv.tower(15.0, 3)
+    lv.tower(14.0, 3)
     lv.lamp(20.0)
-    lv.coins([(-3.1, 0.2), (-1.6, 0.6), (0.0, 0.6), (1.5, 0.1), (3.0, -2.8)])
+    lv.coins([(-3.1, 0.6), (-1.6, 1.6), (0.0, 2.0), (1.6, 2.0), (3.2, 1.5)])
     return lv
 
 
@@ -185,8 +186,8 @@ def overload(n):
 
 
 # In the order of play: the first is "Level 1C".
-LEVELS = [neon_blocks, scroll_on_the_girder, rings_past_the_beam, portal_over_the_beam, enemies_on_the_girder,
-          button_kills_the_beam, platform_to_the_line, door_to_the_enemies, barrel_over_the_gap, overload]
+LEVELS = [neon_blocks, portal_over_the_beam, scroll_on_the_girder, rings_past_the_beam, enemies_on_the_girder,
+          barrel_over_the_gap, platform_to_the_line, button_kills_the_beam, door_to_the_enemies, overload]
 FIRST = 1
 
 if __name__ == "__main__":
