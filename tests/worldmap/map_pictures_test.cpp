@@ -34,9 +34,11 @@ TEST_P(MapPicture, OpenMarkersShowTheirStarsAndLockedOnesAreGreyed) {
   Engine engine(std::move(config));
   engine.prefs().setInt(keys::CurrentWorld, shot.world);
   // World 1's first levels are won; the other maps get a first level to show
-  // as open (their levels are all still to come).
+  // as open (the level after it stays locked, shipped or still to come).
   const auto family = keys::starFamily(shot.world, 0);
-  for (int n = 1; n <= 3; ++n) engine.prefs().setInt(keys::levelStars(n, family), n);
+  if (shot.world == 1) {
+    for (int n = 1; n <= 3; ++n) engine.prefs().setInt(keys::levelStars(n, family), n);
+  }
   const int firstNumber = shot.world == 2 ? 50 : shot.world == 3 ? 100 : 1;
   if (firstNumber > 1) engine.prefs().setInt(keys::levelStars(firstNumber - 1, family), 3);
   engine.prefs().setInt(keys::CurrentLvl, 3);
