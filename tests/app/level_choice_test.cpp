@@ -37,7 +37,7 @@ TEST(LevelChoice, LevelsAndFlagsThatCannotBePlayedAreRefusedBeforeAnythingIsStor
       {"--level 149 --world 3", "level 149 of world 3 is not in this game yet"},
       {"--level 2 --world 2", "level 2 is not in world 2 (its levels are numbered 50 to 99)"},
       {"--level 99 --world 2", "level 99 of world 2 is not in this game yet"},
-      {"--level 1 --world 999", "no scene 'Level 1C'"},
+      {"--level 31 --world 999", "no scene 'Level 31C'"},
       {"--level 0", "level 0 is not in world 1"},
       {"--level 1 --world 5", "level 1 is not in world 5"},
       {"--level 1 --world 12", "--world 12 is not a world"},

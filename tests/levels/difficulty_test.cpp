@@ -240,9 +240,9 @@ TEST(Difficulty, LateLevelsRiseOnTheFinerGrid) {
   }
 }
 
-// The Village, the Mountain and the Alien world start easy again after the
-// world before and grow harder within themselves; every tenth level (60, 70;
-// 110, 120; the Alien world's 10D) is a harder one, so it is won by no more of
+// The Village, the Mountain, the Alien world and Tech City start easy again
+// after the world before and grow harder within themselves; every tenth level
+// (60, 70; 110, 120; 10D; 10C) is a harder one, so it is won by no more of
 // the grid than the level before it, and the level after it is measured
 // against the level before it.
 struct LaterWorld {
@@ -301,9 +301,15 @@ TEST_P(LaterWorldDifficulty, RisesAcrossTheWorldWithAHarderTenthLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, LaterWorldDifficulty,
-                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}, LaterWorld{998, 1, 13}),
+                         ::testing::Values(LaterWorld{2, 50, 74}, LaterWorld{3, 100, 124}, LaterWorld{998, 1, 13},
+                                           LaterWorld{999, 1, 10}),
                          [](const auto& info) {
-                           return std::string(info.param.code == 2 ? "Village" : info.param.code == 3 ? "Mountain" : "Alien");
+                           switch (info.param.code) {
+                             case 2: return "Village";
+                             case 3: return "Mountain";
+                             case 998: return "Alien";
+                             default: return "TechCity";
+                           }
                          });
 
 }  // namespace

@@ -174,6 +174,32 @@ INSTANTIATE_TEST_SUITE_P(LevelsOfWorld3, LevelWin, ::testing::ValuesIn(mountainW
                            return "Level_" + std::to_string(info.param.level);
                          });
 
+// Tech City (world code 999, "Level NC"): found in a release build from the
+// grid of coarse launches of tools/content/difficulty_table.py and checked to
+// win still with the angle 2 degrees off and 3% more or less power, or
+// searched with tools/content/find_winning_shots.py --world 999.
+std::vector<WinCase> cyberWins() {
+  std::vector<WinCase> rows = {
+      WinCase{1, {{-1.061f, -1.061f}}, 780, 3, 1},
+      WinCase{2, {{-1.5f, 0.0f}, {-1.5f, 0.0f}, {-1.5f, 0.0f}}, 1740, 1, 0},
+      WinCase{3, {{-1.439f, -1.439f}}, 780, 3, 2},
+      WinCase{4, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{5, {{-1.7f, -1.304f}}, 780, 3, 5},
+      WinCase{6, {{-1.763f, -1.018f}}, 780, 3, 1},
+      WinCase{7, {{-1.439f, -1.439f}}, 780, 3, 5},
+      WinCase{8, {{-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}, {-1.018f, -1.763f}}, 2700, 1, 2},
+      WinCase{9, {{-1.039f, -1.8f}, {-1.039f, -1.8f}}, 1260, 3, 2},
+      WinCase{10, {{-1.966f, -0.527f}, {-1.966f, -0.527f}, {-1.966f, -0.527f}, {-1.966f, -0.527f}, {-1.966f, -0.527f}}, 2700, 1, 0},
+  };
+  for (WinCase& c : rows) c.world = keys::kCyberWorld;
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfTechCity, LevelWin, ::testing::ValuesIn(cyberWins()),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                           return "Level_" + std::to_string(info.param.level) + "C";
+                         });
+
 // The Village (world 2): found in a release build and confirmed in the sanitizer build.
 std::vector<WinCase> villageWins() {
   std::vector<WinCase> rows = {

@@ -33,8 +33,8 @@ TEST_P(MapPicture, OpenMarkersShowTheirStarsAndLockedOnesAreGreyed) {
   if (!config.renderer) GTEST_SKIP() << "no offscreen renderer";
   Engine engine(std::move(config));
   engine.prefs().setInt(keys::CurrentWorld, shot.world);
-  // World 1's first levels are won; the other maps show their first level
-  // open and the next one locked (nothing of theirs is won yet).
+  // World 1's first levels are won; the other maps get a first level to show
+  // as open (the level after it stays locked, shipped or still to come).
   const auto family = keys::starFamily(shot.world, 0);
   if (shot.world == 1) {
     for (int n = 1; n <= 3; ++n) engine.prefs().setInt(keys::levelStars(n, family), n);

@@ -22,7 +22,7 @@ TABLES = ROOT / "assets" / "tables"
 
 FAMILIES = {"NinjaLevelData": "", "CyberPunkData": "C", "AlienWorldData": "D"}
 # The harder tenth levels of the Village and the Mountain are their challenges.
-CHALLENGE_LEVELS = {"NinjaLevelData": {60, 70, 110, 120}, "CyberPunkData": set(), "AlienWorldData": set()}
+CHALLENGE_LEVELS = {"NinjaLevelData": {60, 70, 110, 120}, "CyberPunkData": {10, 20, 30}, "AlienWorldData": set()}
 TYPES = {"MonsterDefeat": "ENEMY", "GetTheRings": "RINGS", "ReachTheDistance": "DISTANCE",
          "GetTheOrb": "ORB", "GetTheScore": "SCORE"}
 # Defaults of the Map component for fields a scene leaves out.

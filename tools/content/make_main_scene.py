@@ -32,6 +32,23 @@ def panel(name, size, pos=(0, -40), children=(), active=False):
     return plain_panel(name, size, pos, children, active)
 
 
+# The level backgrounds by world: the level controller shows entry w - 1 for
+# world w, entry 28 for the Alien world (998) and entry 29 for Tech City
+# (999). A slot with no world of its own shows the Bamboo's.
+# Each world's background in play, by world code; the list's slot of a world
+# is its code less one, the Alien world's 28 and Tech City's 29.
+WORLD_BACKGROUNDS = {1: "art/world1/background.svg", 2: "art/world2/background.svg", 3: "art/world3/background.svg",
+                     998: "art/alien/background.svg", 999: "art/cyber/background.svg"}
+BACKGROUND_SLOTS = {998: 28, 999: 29}
+
+
+def background_list():
+    slots = [WORLD_BACKGROUNDS[1]] * 30
+    for world, sprite in WORLD_BACKGROUNDS.items():
+        slots[BACKGROUND_SLOTS.get(world, world - 1)] = sprite
+    return slots
+
+
 # The rewarded adverts' manager: the continue and skip buttons ask it for their advert.
 ADS = "AdManager"
 
@@ -104,9 +121,6 @@ POPUPS = 8
 # w - 1, the Alien world (998) position 28 and the Cyber world (999) position
 # 29 (GameController::setBkgSprite). Positions of worlds still to come show
 # world 1's, so no world plays on an empty sky.
-WORLD_BACKGROUNDS = {0: "art/world1/background.svg", 1: "art/world2/background.svg", 2: "art/world3/background.svg",
-                     28: "art/alien/background.svg"}
-BACKGROUNDS = [WORLD_BACKGROUNDS.get(i, WORLD_BACKGROUNDS[0]) for i in range(max(WORLD_BACKGROUNDS) + 1)]
 popup_template = {
     "version": 1,
     "object": {
@@ -133,7 +147,7 @@ controller = {
         "areTouchSpr": "LongBow/LaunchArea",
         "bkgSprite": "Main Camera/Background",
         # By world from position 0.
-        "bkgList": BACKGROUNDS,
+        "bkgList": background_list(),
         "bambooLeavesParticles": {"template": "world1/BambooLeaves"},
         "explosionPrefab": {"template": "fx/Explosion"},
         "explosionEffectPrefab": {"template": "fx/ExplosionEffect"},

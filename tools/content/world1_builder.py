@@ -34,6 +34,8 @@ class Level:
     # The world's own ground and wall pieces; another world's builder names its own.
     GROUND = "world1/Ground"
     WALL = "world1/Wall"
+    # The letter after the number in the scene's name: "C" for Tech City's "Level 1C".
+    SUFFIX = ""
 
     def __init__(self, number, size, score, pits=()):
         self.number = number
@@ -379,13 +381,13 @@ class Level:
 
 
 def write_levels(makers):
-    """Writes "Level N.json" for each level maker into assets/scenes/."""
+    """Writes "Level N.json" ("Level NC" for a Tech City level) for each level maker into assets/scenes/."""
     import json
     import pathlib
     out = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes"
     for make in makers:
         lv = make()
-        path = out / f"Level {lv.number}.json"
+        path = out / f"Level {lv.number}{lv.SUFFIX}.json"
         text = json.dumps(lv.scene(), indent=1) + "\n"
         if path.exists() and path.read_text() == text:
             continue

@@ -1,0 +1,209 @@
+// Tech City's level scenes (world code 999, "Level 1C" on) as the game loads
+// them: every piece in the camera's reach, a start that no beam reaches, a
+// deadly zone that holds the whole level below the sky, buttons that drive
+// the pieces they name; the city's own background in level play; and on the
+// map LevelSelect999 every shipped level's marker opens that level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "worldmap/WorldMapFixture.h"
+#include "level/GameController.h"
+#include "level/Map.h"
+#include "objects/ButtonOnOff.h"
+#include "objects/DeathZone.h"
+#include "objects/IcanUseButton.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "progress/SaveKeys.h"
+#include "testkit/UiTaps.h"
+#include "testkit/Testkit.h"
+#include "worldmap/LevelSelectFixture.h"
+
+namespace tarvolo::cyber {
+namespace {
+
+constexpr int kFirst = 1, kLast = 10;     // the shipped levels, "Level 1C" to "Level 10C"
+constexpr Vec2 kStart{-5, -1.5f};         // where a ninja waits (the level play scene's LongBow)
+constexpr float kViewHalfWidth = 8.9f;    // orthographic size 5 at 16:9
+constexpr float kViewHalfHeight = 5.0f;   // the camera stays at height 0
+constexpr float kLeftWallX = -9.5f;
+
+std::string sceneOf(int level) { return GameController::levelSceneName(level, keys::kCyberWorld); }
+
+class CyberLevel : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    engine = testkit::makeHeadlessEngine();
+    std::string error;
+    ASSERT_TRUE(engine->scenes().loadSceneNow(sceneOf(GetParam()), LoadSceneMode::Single, &error)) << error;
+    engine->runFrames(1);
+    auto maps = engine->findGameObjectsWithTag("Map");
+    ASSERT_EQ(maps.size(), 1u);
+    map = maps.front()->getComponent<Map>();
+    ASSERT_NE(map, nullptr);
+  }
+  std::unique_ptr<Engine> engine;
+  Map* map = nullptr;
+};
+
+TEST_P(CyberLevel, EveryPieceIsInTheCamerasReachOnTheCitysOwnGround) {
+  // The right wall stands just beyond the view at the camera limit, at the limit plus 9.
+  const float right = map->returnMaxCamPos() + 9.01f;
+  int pieces = 0, cityGround = 0;
+  for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
+    const GameObject& o = sprite->gameObject();
+    const Vec2 p = o.transform().position();
+    SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    // The ground drawn past the walls covers what the camera shows there; the ninja never gets there.
+    if (!o.name().starts_with("GroundBeyond")) {
+      EXPECT_GE(p.x, kLeftWallX - 0.01f);
+      EXPECT_LE(p.x, right);
+      EXPECT_LE(p.y, kViewHalfHeight - 0.4f);
+      EXPECT_GE(p.y, -kViewHalfHeight);
+    }
+    if (sprite->sprite.rfind("art/cyber/", 0) == 0) ++cityGround;
+    // No piece of another world's scenery stands in the city.
+    EXPECT_EQ(sprite->sprite.find("art/world3/ground"), std::string::npos);
+    EXPECT_EQ(sprite->sprite.find("art/world1/ground"), std::string::npos);
+    ++pieces;
+  }
+  EXPECT_GT(pieces, 10);
+  EXPECT_GE(cityGround, 3) << "the ground and the walls are the city's";
+}
+
+TEST_P(CyberLevel, NoBeamReachesTheStartAndTheDeadlyZoneHoldsTheLevel) {
+  for (GameObject* beam : engine->findGameObjectsWithTag("Lazer")) {
+    const Vec2 from = beam->transform().position();
+    EXPECT_GT(std::fabs(from.x - kStart.x), 2.0f) << beam->transform().parent()->gameObject().name() << " stands at the start";
+  }
+  for (DeathZone* zone : engine->findObjectsOfType<DeathZone>()) {
+    auto* box = zone->gameObject().getComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    const Bounds2D b = box->bounds();
+    EXPECT_TRUE(box->overlapPoint(kStart)) << "the start lies outside the deadly zone";
+    EXPECT_LE(b.min.x, kLeftWallX + 0.01f);
+    EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
+    EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
+    EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
+  }
+}
+
+TEST_P(CyberLevel, EveryButtonDrivesThePiecesItNames) {
+  for (ButtonOnOff* button : engine->findObjectsOfType<ButtonOnOff>()) {
+    SCOPED_TRACE(button->gameObject().name());
+    ASSERT_FALSE(button->nameOfObjsControlledByButton.empty());
+    EXPECT_EQ(button->objsControlledByButton.size(), button->nameOfObjsControlledByButton.size())
+        << "a name the button lists is no switchable piece of the level";
+    for (IcanUseButton* piece : button->objsControlledByButton) {
+      EXPECT_TRUE(piece->isControlledByButton);
+      EXPECT_EQ(piece->poweredOn, !button->buttonTurnsOnObjects);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfTechCity, CyberLevel, ::testing::Range(kFirst, kLast + 1),
+                         [](const auto& info) { return "Level_" + std::to_string(info.param) + "C"; });
+
+// ------------------------------------------------------------------ background
+
+TEST(CyberDecor, LevelPlayShowsTheCitysBackgroundCoveringTheView) {
+  auto engine = testkit::makeHeadlessEngine();
+  engine->prefs().setInt(keys::CurrentWorld, keys::kCyberWorld);
+  engine->prefs().setInt(keys::CurrentLvl, kFirst);
+  ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
+  engine->runFrames(5);
+  GameController* gc = GameController::Instance(*engine);
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->levelSceneName(), "Level 1C");
+  GameObject* background = engine->find("Background");
+  ASSERT_NE(background, nullptr);
+  auto* sprite = background->getComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->sprite, "art/cyber/background.svg");
+  SpriteLibrary library(engine->assets());
+  const SpriteInfo* info = library.get(sprite->sprite);
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
+  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+}
+
+// ------------------------------------------------------------------ the map
+
+bool shipped(int level) {
+  return std::filesystem::exists(std::string(TARVOLO_ASSET_DIR) + "/scenes/" + sceneOf(level) + ".json");
+}
+
+class CyberMap : public testing::WorldMapTest {};
+
+TEST_F(CyberMap, EveryShippedMarkerOpensItsLevelAndTheRestStayClosed) {
+  giveStars(1, 29, 3, keys::StarFamily::Cyber);
+  prefs().setInt(keys::CurrentWorld, keys::kCyberWorld);
+  prefs().setInt(keys::CurrentLvl, kFirst);
+  openMap("LevelSelect999");
+  int opened = 0;
+  for (int n = 1; n <= 30; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    MapLevel* m = marker(n);
+    ASSERT_NE(m, nullptr);
+    screen->calls.clear();
+    map->TeleportToLevelInternal(n, false);
+    if (!shipped(n)) {
+      EXPECT_EQ(m->SceneName, "") << "a marker names a level still to come";
+      continue;
+    }
+    ASSERT_TRUE(runUntil([&] { return screen->last("openLevelDetails") != nullptr; }, 2));
+    const auto* call = screen->last("openLevelDetails");
+    EXPECT_EQ(call->number, n);
+    EXPECT_EQ(call->sceneName, sceneOf(n));
+    screen->windowOpen = false;
+    ++opened;
+  }
+  EXPECT_EQ(opened, kLast - kFirst + 1);
+}
+
+// A tap on a marker of the real level select, then its play button, opens the level.
+class CyberFromTheMap : public testkit::LevelSelectFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CyberFromTheMap, TappingTheMarkerAndPlayOpensTheLevel) {
+  const int n = GetParam();
+  beforeLoad = [n](PreferenceStore& p) {
+    for (int l = 1; l < n; ++l) p.setInt(keys::levelStars(l, keys::StarFamily::Cyber), 3);
+    p.setInt(keys::CyberPunkPackBought, 1);
+    p.setInt(keys::CurrentWorld, keys::kCyberWorld);
+    p.setInt(keys::CurrentLvl, n);
+  };
+  open();
+  if (screen->openWindowName() == "calendar") {
+    tap(part("CalendarWindow/Panel/Close"));
+    seconds(0.5f);
+  }
+  ASSERT_FALSE(screen->isWindowOpen());
+  LevelsMap* map = LevelsMap::Instance(*engine);
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->GetLevel(n), nullptr);
+  const Vec2 at = map->GetLevel(n)->transform().position();
+  testkit::Pointer pointer(*engine);
+  pointer.down(at);
+  engine->step(testkit::kFrame);
+  pointer.up(at);
+  seconds(1.5f);
+  ASSERT_TRUE(screen->isWindowOpen()) << "the level window did not open";
+  tap(screen->playLevelButton);
+  seconds(2.0f);
+  GameController* gc = GameController::Instance(*engine);
+  ASSERT_NE(gc, nullptr) << "the level play scene did not open";
+  EXPECT_EQ(gc->levelSceneName(), sceneOf(n));
+  engine->runFrames(4);
+  EXPECT_TRUE(gc->levelReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, CyberFromTheMap, ::testing::Values(kFirst, kLast));
+
+}  // namespace
+}  // namespace tarvolo::cyber
