@@ -269,7 +269,10 @@ TEST_P(LaterWorldDifficulty, RisesAcrossTheWorldWithAHarderTenthLevel) {
     s.threeStars[r.level] += (r.won && r.stars == 3) ? 1.0 / grid.cells.size() : 0;
     if (power == grid.weakestPower) {
       EXPECT_FALSE(r.won && r.stars == 3) << launch << ": a flop earns three stars";
-      EXPECT_TRUE(r.lost) << launch << ": a flop does not lose";
+      // Levels numbered 1 to 3 (also of the Alien world and Tech City) have no limit of ninjas.
+      if (r.level >= 4) {
+        EXPECT_TRUE(r.lost) << launch << ": a flop does not lose a level of five ninjas";
+      }
     }
   }
   std::string table = "level  wins  3 stars\n";
