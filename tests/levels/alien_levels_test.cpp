@@ -20,6 +20,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/SaveKeys.h"
+#include "testkit/GroundBeyond.h"
 #include "testkit/Testkit.h"
 #include "worldmap/WorldMapFixture.h"
 
@@ -71,8 +72,7 @@ TEST_P(AlienLevel, EveryPieceIsInTheCamerasReachOnTheWorldsOwnGround) {
     const GameObject& o = sprite->gameObject();
     const Vec2 p = o.transform().position();
     SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-    // The ground drawn past the walls covers what the camera shows there; the ninja never gets there.
-    if (!o.name().starts_with("GroundBeyond")) {
+    if (!testkit::isGroundBeyondTheWalls(o)) {
       EXPECT_GE(p.x, kLeftWallX - 0.01f);
       EXPECT_LE(p.x, right);
       EXPECT_LE(p.y, kViewHalfHeight - 0.4f);

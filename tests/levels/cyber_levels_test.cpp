@@ -22,6 +22,7 @@
 #include "platform/text/Text.h"
 #include "progress/SaveKeys.h"
 #include "testkit/UiTaps.h"
+#include "testkit/GroundBeyond.h"
 #include "testkit/Testkit.h"
 #include "worldmap/LevelSelectFixture.h"
 
@@ -60,12 +61,7 @@ TEST_P(CyberLevel, EveryPieceIsInTheCamerasReachOnTheCitysOwnGround) {
     const GameObject& o = sprite->gameObject();
     const Vec2 p = o.transform().position();
     SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-    // The ground drawn past the walls (its deck a child of the piece) covers what the camera shows
-    // there; the ninja never gets there.
-    const Transform* parent = o.transform().parent();
-    const bool beyond = o.name().starts_with("GroundBeyond") ||
-                        (parent && parent->gameObject().name().starts_with("GroundBeyond"));
-    if (!beyond) {
+    if (!testkit::isGroundBeyondTheWalls(o)) {
       EXPECT_GE(p.x, kLeftWallX - 0.01f);
       EXPECT_LE(p.x, right);
       EXPECT_LE(p.y, kViewHalfHeight - 0.4f);

@@ -24,6 +24,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Text.h"
 #include "testkit/UiTaps.h"
+#include "testkit/GroundBeyond.h"
 #include "testkit/Testkit.h"
 #include "worldmap/LevelSelectFixture.h"
 
@@ -58,8 +59,7 @@ TEST_P(MountainLevel, EveryPieceIsInTheCamerasReach) {
   int pieces = 0;
   for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
     const GameObject& o = sprite->gameObject();
-    // The ground drawn past the walls covers what the camera shows there; the ninja never gets there.
-    if (o.name().starts_with("GroundBeyond")) continue;
+    if (testkit::isGroundBeyondTheWalls(o)) continue;
     const Vec2 p = o.transform().position();
     SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
     EXPECT_GE(p.x, kLeftWallX - 0.01f);
