@@ -27,6 +27,10 @@ class Time {
   // fixed steps cannot spiral.
   float maximumDeltaTime() const { return maximumDeltaTime_; }
   void setMaximumDeltaTime(float v) { if (v > 0) maximumDeltaTime_ = v; }
+  // Drops the part of a fixed step left over from earlier frames, so that the
+  // fixed steps of what comes next fall on the same frames however it was
+  // reached (a level's physics does not depend on the scenes before it).
+  void restartFixedSteps() { fixedAccumulator_ = 0; }
 
  private:
   friend class Engine;

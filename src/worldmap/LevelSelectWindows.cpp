@@ -86,7 +86,7 @@ std::string LevelSelectUI::openWindowName() const {
       {&noLivesRestriction, "noHearts"}, {&levelDisplay, "level"},        {&UIShop, "shop"},
       {&abilitiesPage, "abilities"},     {&eventDisplay, "events"},       {&achievementDisplay, "achievements"},
       {&rewardCalendarDisplay, "calendar"}, {&settingsPage, "settings"}, {&travelWindow, "travel"},
-      {&UIWindow, "window"}};
+      {&rewardBanner, "chest"},          {&visitShopAlert, "shopPrompt"}, {&UIWindow, "window"}};
   for (const auto& [window, name] : windows) {
     if (isShown(*window) && (*window)->activeInHierarchy()) return name;
   }

@@ -160,6 +160,34 @@ PhysicsWorld::~PhysicsWorld() {
   world_->SetDestructionListener(nullptr);
 }
 
+bool PhysicsWorld::restartIfEmpty() {
+  if (!bodies_.empty() || !colliders_.empty() || !pendingJoints_.empty() || !constrained_.empty() ||
+      world_->GetBodyCount() != 1 || world_->GetJointCount() != 0) {
+    return false;
+  }
+  const b2Vec2 g = world_->GetGravity();
+  world_->SetContactListener(nullptr);
+  world_->SetDestructionListener(nullptr);
+  contacts_ = std::make_unique<ContactTracker>(*this);
+  world_ = std::make_unique<b2World>(g);
+  world_->SetContactListener(listener_.get());
+  world_->SetDestructionListener(listener_.get());
+  b2BodyDef ground;
+  ground_ = world_->CreateBody(&ground);
+  awakeBodies_.clear();
+  seeds_.clear();
+  moved_.clear();
+  poses_.clear();
+  candidates_.clear();
+  reached_.clear();
+  candidatesHold_ = false;
+  candidatesTouchChanges_ = 0;
+  seenOutsideChanges_ = ~std::uint64_t{0};
+  nextColliderId_ = 1;
+  syncAll_ = true;
+  return true;
+}
+
 Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
 
 void PhysicsWorld::setGravity(Vec2 g) {

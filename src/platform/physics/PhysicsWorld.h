@@ -64,6 +64,12 @@ class PhysicsWorld {
   // colliders are under the pointer.
   void dispatchPointerHooks(Input& input);
 
+  // With no body left (a scene has replaced the open ones), starts a fresh
+  // Box2D world with the same gravity: the order in which the solver meets
+  // bodies and contacts then does not depend on the scenes played before, so
+  // a level plays the same however it was reached. False when bodies remain.
+  bool restartIfEmpty();
+
   Vec2 gravity() const;
   void setGravity(Vec2 g);
   int velocityIterations = 8;

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace tarvolo {
 
@@ -55,7 +56,13 @@ void SceneManager::advanceLoads() {
 }
 
 void SceneManager::finish(SceneLoadOperation& op) {
-  if (op.mode_ == LoadSceneMode::Single) closeAllButPersistent();
+  if (op.mode_ == LoadSceneMode::Single) {
+    closeAllButPersistent();
+    // What comes next plays the same however it was reached: its fixed
+    // steps fall on the same frames and it gets a physics world of its own.
+    engine_.time().restartFixedSteps();
+    engine_.physics().restartIfEmpty();
+  }
   Scene* scene = open(op.name_);
   for (GameObject* root : op.roots_) engine_.activateHierarchy(*root, scene);
   op.roots_.clear();
