@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "level/GameController.h"
+#include "levels/LevelSceneChecks.h"
 #include "level/Map.h"
 #include "objects/DeathZone.h"
 #include "objects/GravityModifier.h"
@@ -20,7 +21,6 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/SaveKeys.h"
-#include "testkit/GroundBeyond.h"
 #include "testkit/Testkit.h"
 #include "worldmap/WorldMapFixture.h"
 
@@ -29,10 +29,8 @@ namespace {
 
 constexpr int kWorld = 998;
 constexpr int kMarkers = 30;              // the map's markers, 1 to 30
-constexpr Vec2 kStart{-5, -1.5f};         // where a ninja waits (the level play scene's LongBow)
-constexpr float kViewHalfWidth = 8.9f;    // orthographic size 5 at 16:9
-constexpr float kViewHalfHeight = 5.0f;   // the camera stays at height 0
-constexpr float kLeftWallX = -9.5f;
+using levelchecks::kViewHalfHeight;
+using levelchecks::kViewHalfWidth;
 
 std::string sceneName(int level) { return "Level " + std::to_string(level) + "D"; }
 
@@ -52,12 +50,7 @@ class AlienLevel : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     engine = testkit::makeHeadlessEngine();
-    std::string error;
-    ASSERT_TRUE(engine->scenes().loadSceneNow(sceneName(GetParam()), LoadSceneMode::Single, &error)) << error;
-    engine->runFrames(1);
-    auto maps = engine->findGameObjectsWithTag("Map");
-    ASSERT_EQ(maps.size(), 1u);
-    map = maps.front()->getComponent<Map>();
+    map = levelchecks::loadLevelScene(*engine, sceneName(GetParam()));
     ASSERT_NE(map, nullptr);
   }
   std::unique_ptr<Engine> engine;
@@ -65,50 +58,16 @@ class AlienLevel : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(AlienLevel, EveryPieceIsInTheCamerasReachOnTheWorldsOwnGround) {
-  // The right wall stands just beyond the view at the camera limit, at the limit plus 9.
-  const float right = map->returnMaxCamPos() + 9.01f;
-  int pieces = 0;
-  for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
-    const GameObject& o = sprite->gameObject();
-    const Vec2 p = o.transform().position();
-    SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-    if (!testkit::isGroundBeyondTheWalls(o)) {
-      EXPECT_GE(p.x, kLeftWallX - 0.01f);
-      EXPECT_LE(p.x, right);
-      EXPECT_LE(p.y, kViewHalfHeight - 0.4f);
-      EXPECT_GE(p.y, -kViewHalfHeight);
-    }
+  const int pieces = levelchecks::expectPiecesInTheCamerasReach(*engine, *map, [](const GameObject& o, const SpriteRenderer& sprite) {
     if (o.name().rfind("Ground", 0) == 0 || o.name().rfind("Wall", 0) == 0) {
-      EXPECT_EQ(sprite->sprite.rfind("art/alien/", 0), 0u) << "ground and walls are the alien planet's own";
+      EXPECT_EQ(sprite.sprite.rfind("art/alien/", 0), 0u) << "ground and walls are the alien planet's own";
     }
-    ++pieces;
-  }
+  });
   EXPECT_GT(pieces, 10);
 }
 
 TEST_P(AlienLevel, NoPullZoneOrBeamReachesTheStartAndTheDeadlyZoneHoldsTheLevel) {
-  for (PlanetScript* planet : engine->findObjectsOfType<PlanetScript>()) {
-    const Vec2 centre = planet->transform().position();
-    EXPECT_GT(Vec2::distance(centre, kStart), planet->maxDistance + 0.5f) << planet->gameObject().name() << " pulls a waiting ninja";
-  }
-  for (GravityModifier* zone : engine->findObjectsOfType<GravityModifier>()) {
-    for (Collider2D* c : zone->gameObject().getComponents<Collider2D>()) {
-      EXPECT_FALSE(c->overlapPoint(kStart)) << zone->gameObject().name() << " holds the start";
-    }
-  }
-  for (GameObject* beam : engine->findGameObjectsWithTag("Lazer")) {
-    EXPECT_GT(std::fabs(beam->transform().position().x - kStart.x), 2.0f) << "a laser stands at the start";
-  }
-  for (DeathZone* zone : engine->findObjectsOfType<DeathZone>()) {
-    auto* box = zone->gameObject().getComponent<BoxCollider2D>();
-    ASSERT_NE(box, nullptr);
-    const Bounds2D b = box->bounds();
-    EXPECT_TRUE(box->overlapPoint(kStart)) << "the start lies outside the deadly zone";
-    EXPECT_LE(b.min.x, kLeftWallX + 0.01f);
-    EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
-    EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
-    EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
-  }
+  levelchecks::expectAFreeStartInsideTheDeadlyZone(*engine, *map);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld998, AlienLevel, ::testing::ValuesIn(shippedLevels()),

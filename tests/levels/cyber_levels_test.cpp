@@ -11,6 +11,7 @@
 
 #include "worldmap/WorldMapFixture.h"
 #include "level/GameController.h"
+#include "levels/LevelSceneChecks.h"
 #include "level/Map.h"
 #include "objects/ButtonOnOff.h"
 #include "objects/DeathZone.h"
@@ -22,7 +23,6 @@
 #include "platform/text/Text.h"
 #include "progress/SaveKeys.h"
 #include "testkit/UiTaps.h"
-#include "testkit/GroundBeyond.h"
 #include "testkit/Testkit.h"
 #include "worldmap/LevelSelectFixture.h"
 
@@ -30,10 +30,8 @@ namespace tarvolo::cyber {
 namespace {
 
 constexpr int kFirst = 1, kLast = 10;     // the shipped levels, "Level 1C" to "Level 10C"
-constexpr Vec2 kStart{-5, -1.5f};         // where a ninja waits (the level play scene's LongBow)
-constexpr float kViewHalfWidth = 8.9f;    // orthographic size 5 at 16:9
-constexpr float kViewHalfHeight = 5.0f;   // the camera stays at height 0
-constexpr float kLeftWallX = -9.5f;
+using levelchecks::kViewHalfHeight;
+using levelchecks::kViewHalfWidth;
 
 std::string sceneOf(int level) { return GameController::levelSceneName(level, keys::kCyberWorld); }
 
@@ -41,12 +39,7 @@ class CyberLevel : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     engine = testkit::makeHeadlessEngine();
-    std::string error;
-    ASSERT_TRUE(engine->scenes().loadSceneNow(sceneOf(GetParam()), LoadSceneMode::Single, &error)) << error;
-    engine->runFrames(1);
-    auto maps = engine->findGameObjectsWithTag("Map");
-    ASSERT_EQ(maps.size(), 1u);
-    map = maps.front()->getComponent<Map>();
+    map = levelchecks::loadLevelScene(*engine, sceneOf(GetParam()));
     ASSERT_NE(map, nullptr);
   }
   std::unique_ptr<Engine> engine;
@@ -54,58 +47,19 @@ class CyberLevel : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(CyberLevel, EveryPieceIsInTheCamerasReachOnTheCitysOwnGround) {
-  // The right wall stands just beyond the view at the camera limit, at the limit plus 9.
-  const float right = map->returnMaxCamPos() + 9.01f;
-  int pieces = 0, cityGround = 0;
-  for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
-    const GameObject& o = sprite->gameObject();
-    const Vec2 p = o.transform().position();
-    SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-    if (!testkit::isGroundBeyondTheWalls(o)) {
-      EXPECT_GE(p.x, kLeftWallX - 0.01f);
-      EXPECT_LE(p.x, right);
-      EXPECT_LE(p.y, kViewHalfHeight - 0.4f);
-      EXPECT_GE(p.y, -kViewHalfHeight);
-    }
-    if (sprite->sprite.rfind("art/cyber/", 0) == 0) ++cityGround;
-    // No piece of another world's scenery stands in the city.
-    EXPECT_EQ(sprite->sprite.find("art/world3/ground"), std::string::npos);
-    EXPECT_EQ(sprite->sprite.find("art/world1/ground"), std::string::npos);
-    ++pieces;
-  }
+  int cityGround = 0;
+  const int pieces = levelchecks::expectPiecesInTheCamerasReach(*engine, *map, [&](const GameObject&, const SpriteRenderer& sprite) {
+    if (sprite.sprite.rfind("art/cyber/", 0) == 0) ++cityGround;
+  });
   EXPECT_GT(pieces, 10);
   EXPECT_GE(cityGround, 3) << "the ground and the walls are the city's";
 }
 
 TEST_P(CyberLevel, NoBeamReachesTheStartAndTheDeadlyZoneHoldsTheLevel) {
-  for (GameObject* beam : engine->findGameObjectsWithTag("Lazer")) {
-    const Vec2 from = beam->transform().position();
-    EXPECT_GT(std::fabs(from.x - kStart.x), 2.0f) << beam->transform().parent()->gameObject().name() << " stands at the start";
-  }
-  for (DeathZone* zone : engine->findObjectsOfType<DeathZone>()) {
-    auto* box = zone->gameObject().getComponent<BoxCollider2D>();
-    ASSERT_NE(box, nullptr);
-    const Bounds2D b = box->bounds();
-    EXPECT_TRUE(box->overlapPoint(kStart)) << "the start lies outside the deadly zone";
-    EXPECT_LE(b.min.x, kLeftWallX + 0.01f);
-    EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
-    EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
-    EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
-  }
+  levelchecks::expectAFreeStartInsideTheDeadlyZone(*engine, *map);
 }
 
-TEST_P(CyberLevel, EveryButtonDrivesThePiecesItNames) {
-  for (ButtonOnOff* button : engine->findObjectsOfType<ButtonOnOff>()) {
-    SCOPED_TRACE(button->gameObject().name());
-    ASSERT_FALSE(button->nameOfObjsControlledByButton.empty());
-    EXPECT_EQ(button->objsControlledByButton.size(), button->nameOfObjsControlledByButton.size())
-        << "a name the button lists is no switchable piece of the level";
-    for (IcanUseButton* piece : button->objsControlledByButton) {
-      EXPECT_TRUE(piece->isControlledByButton);
-      EXPECT_EQ(piece->poweredOn, !button->buttonTurnsOnObjects);
-    }
-  }
-}
+TEST_P(CyberLevel, EveryButtonDrivesThePiecesItNames) { levelchecks::expectEveryButtonDrivesThePiecesItNames(*engine); }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfTechCity, CyberLevel, ::testing::Range(kFirst, kLast + 1),
                          [](const auto& info) { return "Level_" + std::to_string(info.param) + "C"; });

@@ -12,6 +12,7 @@
 
 #include "worldmap/WorldMapFixture.h"
 #include "level/GameController.h"
+#include "levels/LevelSceneChecks.h"
 #include "level/Map.h"
 #include "objects/ButtonOnOff.h"
 #include "objects/DeathZone.h"
@@ -24,7 +25,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Text.h"
 #include "testkit/UiTaps.h"
-#include "testkit/GroundBeyond.h"
 #include "testkit/Testkit.h"
 #include "worldmap/LevelSelectFixture.h"
 
@@ -32,86 +32,27 @@ namespace tarvolo::mountain {
 namespace {
 
 constexpr int kFirst = 100, kLast = 124;
-constexpr Vec2 kStart{-5, -1.5f};         // where a ninja waits (the level play scene's LongBow)
-constexpr float kViewHalfWidth = 8.9f;    // orthographic size 5 at 16:9
-constexpr float kViewHalfHeight = 5.0f;   // the camera stays at height 0
-constexpr float kLeftWallX = -9.5f;
+using levelchecks::kViewHalfHeight;
+using levelchecks::kViewHalfWidth;
 
 class MountainLevel : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     engine = testkit::makeHeadlessEngine();
-    std::string error;
-    ASSERT_TRUE(engine->scenes().loadSceneNow("Level " + std::to_string(GetParam()), LoadSceneMode::Single, &error)) << error;
-    engine->runFrames(1);
-    auto maps = engine->findGameObjectsWithTag("Map");
-    ASSERT_EQ(maps.size(), 1u);
-    map = maps.front()->getComponent<Map>();
+    map = levelchecks::loadLevelScene(*engine, "Level " + std::to_string(GetParam()));
     ASSERT_NE(map, nullptr);
   }
   std::unique_ptr<Engine> engine;
   Map* map = nullptr;
 };
 
-TEST_P(MountainLevel, EveryPieceIsInTheCamerasReach) {
-  // The right wall stands just beyond the view at the camera limit, at the limit plus 9.
-  const float right = map->returnMaxCamPos() + 9.01f;
-  int pieces = 0;
-  for (SpriteRenderer* sprite : engine->findObjectsOfType<SpriteRenderer>()) {
-    const GameObject& o = sprite->gameObject();
-    if (testkit::isGroundBeyondTheWalls(o)) continue;
-    const Vec2 p = o.transform().position();
-    SCOPED_TRACE(o.name() + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-    EXPECT_GE(p.x, kLeftWallX - 0.01f);
-    EXPECT_LE(p.x, right);
-    // Walls and ground stand on the launch height; everything else is seen whole.
-    EXPECT_LE(p.y, kViewHalfHeight - 0.4f);
-    EXPECT_GE(p.y, -kViewHalfHeight);
-    ++pieces;
-  }
-  EXPECT_GT(pieces, 10);
-}
+TEST_P(MountainLevel, EveryPieceIsInTheCamerasReach) { EXPECT_GT(levelchecks::expectPiecesInTheCamerasReach(*engine, *map), 10); }
 
 TEST_P(MountainLevel, NoPullZoneOrBeamReachesTheStartAndTheDeadlyZoneHoldsTheLevel) {
-  for (PlanetScript* planet : engine->findObjectsOfType<PlanetScript>()) {
-    const Vec2 centre = planet->transform().position();
-    EXPECT_GT(Vec2::distance(centre, kStart), planet->maxDistance + 0.5f) << planet->gameObject().name() << " pulls a waiting ninja";
-  }
-  for (GravityModifier* zone : engine->findObjectsOfType<GravityModifier>()) {
-    for (Collider2D* c : zone->gameObject().getComponents<Collider2D>()) {
-      EXPECT_FALSE(c->overlapPoint(kStart)) << zone->gameObject().name() << " holds the start";
-    }
-  }
-  for (GameObject* beam : engine->findGameObjectsWithTag("Lazer")) {
-    // The beam's reach: from its emitter along its up direction.
-    const Vec2 from = beam->transform().position();
-    EXPECT_GT(std::fabs(from.x - kStart.x), 2.0f) << beam->transform().parent()->gameObject().name() << " stands at the start";
-  }
-  for (DeathZone* zone : engine->findObjectsOfType<DeathZone>()) {
-    auto* box = zone->gameObject().getComponent<BoxCollider2D>();
-    ASSERT_NE(box, nullptr);
-    const Bounds2D b = box->bounds();
-    EXPECT_TRUE(box->overlapPoint(kStart)) << "the start lies outside the deadly zone";
-    EXPECT_LE(b.min.x, kLeftWallX + 0.01f);
-    EXPECT_GE(b.max.x, map->returnMaxCamPos() + 9 - 0.01f) << "the zone stops short of the right wall";
-    EXPECT_LT(b.min.y, -3.5f) << "the zone's floor is above the ground";
-    EXPECT_GE(b.max.y, kViewHalfHeight + 5) << "the zone's top cuts off flights still in reach";
-  }
+  levelchecks::expectAFreeStartInsideTheDeadlyZone(*engine, *map);
 }
 
-TEST_P(MountainLevel, EveryButtonDrivesThePiecesItNames) {
-  for (ButtonOnOff* button : engine->findObjectsOfType<ButtonOnOff>()) {
-    SCOPED_TRACE(button->gameObject().name());
-    ASSERT_FALSE(button->nameOfObjsControlledByButton.empty());
-    EXPECT_EQ(button->objsControlledByButton.size(), button->nameOfObjsControlledByButton.size())
-        << "a name the button lists is no switchable piece of the level";
-    for (IcanUseButton* piece : button->objsControlledByButton) {
-      EXPECT_TRUE(piece->isControlledByButton);
-      // A button that switches pieces off finds them on, one that switches them on finds them off.
-      EXPECT_EQ(piece->poweredOn, !button->buttonTurnsOnObjects);
-    }
-  }
-}
+TEST_P(MountainLevel, EveryButtonDrivesThePiecesItNames) { levelchecks::expectEveryButtonDrivesThePiecesItNames(*engine); }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOfWorld3, MountainLevel, ::testing::Range(kFirst, kLast + 1),
                          [](const auto& info) { return "Level_" + std::to_string(info.param); });
