@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Colliders.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "testkit/GroundBeyond.h"
@@ -112,6 +113,20 @@ inline void expectEveryButtonDrivesThePiecesItNames(Engine& engine) {
       EXPECT_EQ(piece->poweredOn, !button->buttonTurnsOnObjects);
     }
   }
+}
+
+// The level play scene shows the world's own background, large enough to cover the view.
+inline void expectTheBackgroundCoversTheView(Engine& engine, const std::string& backgroundSprite) {
+  GameObject* background = engine.find("Background");
+  ASSERT_NE(background, nullptr);
+  auto* sprite = background->getComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->sprite, backgroundSprite);
+  SpriteLibrary library(engine.assets());
+  const SpriteInfo* info = library.get(sprite->sprite);
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
+  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
 }
 
 }  // namespace tarvolo::levelchecks

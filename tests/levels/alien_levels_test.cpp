@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kWorld = 998;
 constexpr int kMarkers = 30;              // the map's markers, 1 to 30
-using levelchecks::kViewHalfHeight;
-using levelchecks::kViewHalfWidth;
 
 std::string sceneName(int level) { return "Level " + std::to_string(level) + "D"; }
 
@@ -79,16 +77,7 @@ TEST(AlienDecor, LevelPlayShowsTheAlienBackgroundCoveringTheView) {
   engine->prefs().setInt(keys::CurrentLvl, 1);
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
   engine->runFrames(5);
-  GameObject* background = engine->find("Background");
-  ASSERT_NE(background, nullptr);
-  auto* sprite = background->getComponent<SpriteRenderer>();
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->sprite, "art/alien/background.svg");
-  SpriteLibrary library(engine->assets());
-  const SpriteInfo* info = library.get(sprite->sprite);
-  ASSERT_NE(info, nullptr);
-  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
-  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+  levelchecks::expectTheBackgroundCoversTheView(*engine, "art/alien/background.svg");
 }
 
 // Every shipped level's marker asks for that level's window with its scene,

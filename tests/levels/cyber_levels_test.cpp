@@ -30,8 +30,6 @@ namespace tarvolo::cyber {
 namespace {
 
 constexpr int kFirst = 1, kLast = 10;     // the shipped levels, "Level 1C" to "Level 10C"
-using levelchecks::kViewHalfHeight;
-using levelchecks::kViewHalfWidth;
 
 std::string sceneOf(int level) { return GameController::levelSceneName(level, keys::kCyberWorld); }
 
@@ -75,16 +73,7 @@ TEST(CyberDecor, LevelPlayShowsTheCitysBackgroundCoveringTheView) {
   GameController* gc = GameController::Instance(*engine);
   ASSERT_NE(gc, nullptr);
   EXPECT_EQ(gc->levelSceneName(), "Level 1C");
-  GameObject* background = engine->find("Background");
-  ASSERT_NE(background, nullptr);
-  auto* sprite = background->getComponent<SpriteRenderer>();
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->sprite, "art/cyber/background.svg");
-  SpriteLibrary library(engine->assets());
-  const SpriteInfo* info = library.get(sprite->sprite);
-  ASSERT_NE(info, nullptr);
-  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
-  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+  levelchecks::expectTheBackgroundCoversTheView(*engine, "art/cyber/background.svg");
 }
 
 // ------------------------------------------------------------------ the map

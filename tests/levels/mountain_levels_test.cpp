@@ -32,8 +32,6 @@ namespace tarvolo::mountain {
 namespace {
 
 constexpr int kFirst = 100, kLast = 124;
-using levelchecks::kViewHalfHeight;
-using levelchecks::kViewHalfWidth;
 
 class MountainLevel : public ::testing::TestWithParam<int> {
  protected:
@@ -65,16 +63,7 @@ TEST(MountainDecor, LevelPlayShowsTheMountainsBackgroundCoveringTheView) {
   engine->prefs().setInt(keys::CurrentLvl, kFirst);
   ASSERT_TRUE(engine->scenes().loadSceneNow("Main"));
   engine->runFrames(5);
-  GameObject* background = engine->find("Background");
-  ASSERT_NE(background, nullptr);
-  auto* sprite = background->getComponent<SpriteRenderer>();
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->sprite, "art/world3/background.svg");
-  SpriteLibrary library(engine->assets());
-  const SpriteInfo* info = library.get(sprite->sprite);
-  ASSERT_NE(info, nullptr);
-  EXPECT_GE(info->worldSize().x, 2 * kViewHalfWidth);
-  EXPECT_GE(info->worldSize().y, 2 * kViewHalfHeight);
+  levelchecks::expectTheBackgroundCoversTheView(*engine, "art/world3/background.svg");
 }
 
 // ------------------------------------------------------------------ the map
