@@ -122,25 +122,10 @@ TEST_P(CyberFromTheMap, TappingTheMarkerAndPlayOpensTheLevel) {
     p.setInt(keys::CurrentLvl, n);
   };
   open();
-  if (screen->openWindowName() == "calendar") {
-    tap(part("CalendarWindow/Panel/Close"));
-    seconds(0.5f);
-  }
+  closeTheCalendarIfOpen();
   ASSERT_FALSE(screen->isWindowOpen());
-  LevelsMap* map = LevelsMap::Instance(*engine);
-  ASSERT_NE(map, nullptr);
-  ASSERT_NE(map->GetLevel(n), nullptr);
-  const Vec2 at = map->GetLevel(n)->transform().position();
-  testkit::Pointer pointer(*engine);
-  pointer.down(at);
-  engine->step(testkit::kFrame);
-  pointer.up(at);
-  seconds(1.5f);
-  ASSERT_TRUE(screen->isWindowOpen()) << "the level window did not open";
-  tap(screen->playLevelButton);
-  seconds(2.0f);
-  GameController* gc = GameController::Instance(*engine);
-  ASSERT_NE(gc, nullptr) << "the level play scene did not open";
+  GameController* gc = playFromTheMarker(n);
+  ASSERT_NE(gc, nullptr);
   EXPECT_EQ(gc->levelSceneName(), sceneOf(n));
   engine->runFrames(4);
   EXPECT_TRUE(gc->levelReady());

@@ -115,26 +115,13 @@ TEST_P(MountainFromTheMap, TappingTheMarkerAndPlayOpensTheLevel) {
     p.setInt(keys::CurrentLvl, n - 1);
   };
   open();
-  // A first visit's daily reward opens the calendar by itself: close it.
-  if (screen->openWindowName() == "calendar") {
-    tap(part("CalendarWindow/Panel/Close"));
-    seconds(0.5f);
-  }
+  closeTheCalendarIfOpen();
   ASSERT_FALSE(screen->isWindowOpen());
   LevelsMap* map = LevelsMap::Instance(*engine);
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->characterLevelNumber(), n);
-  const Vec2 at = map->GetLevel(n)->transform().position();
-  testkit::Pointer pointer(*engine);
-  pointer.down(at);
-  engine->step(testkit::kFrame);
-  pointer.up(at);
-  seconds(1.5f);
-  ASSERT_TRUE(screen->isWindowOpen()) << "the level window did not open";
-  tap(screen->playLevelButton);
-  seconds(2.0f);
-  GameController* gc = GameController::Instance(*engine);
-  ASSERT_NE(gc, nullptr) << "the level play scene did not open";
+  GameController* gc = playFromTheMarker(n);
+  ASSERT_NE(gc, nullptr);
   EXPECT_EQ(gc->levelSceneName(), "Level " + std::to_string(n));
   EXPECT_EQ(engine->prefs().getInt(keys::CurrentLvl), n);
   engine->runFrames(4);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "level/GameController.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/PlayerHeartsCounter.h"
@@ -16,6 +17,8 @@
 #include "testkit/Testkit.h"
 #include "testkit/UiTaps.h"
 #include "worldmap/LevelSelectUI.h"
+#include "worldmap/MapLevel.h"
+#include "worldmap/LevelsMap.h"
 
 namespace tarvolo::testkit {
 
@@ -49,6 +52,39 @@ struct LevelSelectFixture : UiTaps {
     fs::copy(TARVOLO_ASSET_DIR, content_->path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::ofstream(content_->file("tables/NinjaLevelData.csv"), std::ios::binary) << table;
     open(3, 0, false, {.assetRoot = content_->path()});
+  }
+
+  // A first visit's daily reward opens the calendar by itself: close it.
+  void closeTheCalendarIfOpen() {
+    if (screen->openWindowName() != "calendar") return;
+    tap(part("CalendarWindow/Panel/Close"));
+    seconds(0.5f);
+  }
+
+  // Presses a level's marker on the map as a player does and, once its window
+  // shows, Play; the level play scene's controller (null, with a failure, if
+  // the marker, the window or the scene is missing).
+  GameController* playFromTheMarker(int level) {
+    LevelsMap* map = LevelsMap::Instance(*engine);
+    if (!map || !map->GetLevel(level)) {
+      ADD_FAILURE() << "no map, or no marker of level " << level;
+      return nullptr;
+    }
+    const Vec2 at = map->GetLevel(level)->transform().position();
+    Pointer pointer(*engine);
+    pointer.down(at);
+    engine->step(kFrame);
+    pointer.up(at);
+    seconds(1.5f);
+    if (!screen->isWindowOpen()) {
+      ADD_FAILURE() << "the level window of level " << level << " did not open";
+      return nullptr;
+    }
+    tap(screen->playLevelButton);
+    seconds(2.0f);
+    GameController* gc = GameController::Instance(*engine);
+    if (!gc) ADD_FAILURE() << "the level play scene did not open";
+    return gc;
   }
 
   // A part of the screen by its path below "LevelInfoCanvas" ("BottomBar/Shop").
